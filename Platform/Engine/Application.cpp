@@ -1,0 +1,218 @@
+#include "Platform/Engine/Application.h"
+
+#include <cstdlib>
+#include <mutex>
+
+namespace Engine {
+
+namespace {
+
+// Strings are read from native callbacks too, so every fact sits behind one lock.
+std::mutex& FactsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+struct ApplicationFacts {
+    std::string persistentDataPath = Application::DefaultPersistentDataPath();
+    std::string identifier = "com.quorvel.runner";
+    std::string version = "1.0.0";
+    std::string productName = "Quorvel Runner";
+    std::string companyName = "Quorvel";
+    std::string installerName = "com.android.vending";
+    RuntimePlatform platform = RuntimePlatform::Android;
+    bool debugBuild = false;
+    int targetFrameRate = -1;
+    std::vector<std::string> openedUrls;
+};
+
+struct DeviceFacts {
+    std::string deviceModel = "Pixel 7";
+    std::string deviceName = "Pixel 7";
+    std::string operatingSystem = "Android OS 14 / API-34";
+    std::string graphicsDeviceVendor = "ARM";
+    std::string graphicsDeviceName = "Mali-G710";
+    std::string deviceUniqueIdentifier = "5f2b9c1d7e3a4b6c8d0e1f2a3b4c5d6e";
+    DeviceType deviceType = DeviceType::Handheld;
+    std::string processorType = "ARM64 FP ASIMD AES";
+    int processorCount = 8;
+    int systemMemorySize = 7627;
+};
+
+struct ScreenFacts {
+    int width = 1080;
+    int height = 1920;
+    float dpi = 420.0f;
+    Rect safeArea{0.0f, 0.0f, 1080.0f, 1920.0f};
+};
+
+ApplicationFacts& App()
+{
+    static ApplicationFacts facts;
+    return facts;
+}
+
+DeviceFacts& Device()
+{
+    static DeviceFacts facts;
+    return facts;
+}
+
+ScreenFacts& Display()
+{
+    static ScreenFacts facts;
+    return facts;
+}
+
+template <typename T, typename Facts>
+T Read(Facts& facts, T Facts::*field)
+{
+    std::lock_guard lock(FactsMutex());
+    return facts.*field;
+}
+
+template <typename T, typename Facts>
+void Write(Facts& facts, T Facts::*field, T value)
+{
+    std::lock_guard lock(FactsMutex());
+    facts.*field = std::move(value);
+}
+
+} // namespace
+
+std::string ToString(RuntimePlatform platform)
+{
+    switch (platform) {
+    case RuntimePlatform::Android: return "Android";
+    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+    case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
+    case RuntimePlatform::OSXPlayer: return "OSXPlayer";
+    case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+    case RuntimePlatform::WebGLPlayer: return "WebGLPlayer";
+    case RuntimePlatform::tvOS: return "tvOS";
+    case RuntimePlatform::LinuxEditor: return "LinuxEditor";
+    case RuntimePlatform::Other: return "Other";
+    }
+    return "Other";
+}
+
+std::string ToString(DeviceType type)
+{
+    switch (type) {
+    case DeviceType::Unknown: return "Unknown";
+    case DeviceType::Handheld: return "Handheld";
+    case DeviceType::Console: return "Console";
+    case DeviceType::Desktop: return "Desktop";
+    }
+    return "Unknown";
+}
+
+std::string Application::DefaultPersistentDataPath()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] != '\0') {
+        return std::string(dataHome) + "/quorvel-runner";
+    }
+    const char* home = std::getenv("HOME");
+    const std::string base = (home != nullptr && home[0] != '\0') ? home : ".";
+    return base + "/.local/share/quorvel-runner";
+}
+
+std::string Application::persistentDataPath() { return Read(App(), &ApplicationFacts::persistentDataPath); }
+void Application::SetPersistentDataPath(const std::string& path) { Write(App(), &ApplicationFacts::persistentDataPath, path); }
+std::string Application::identifier() { return Read(App(), &ApplicationFacts::identifier); }
+void Application::SetIdentifier(const std::string& identifier) { Write(App(), &ApplicationFacts::identifier, identifier); }
+std::string Application::version() { return Read(App(), &ApplicationFacts::version); }
+void Application::SetVersion(const std::string& version) { Write(App(), &ApplicationFacts::version, version); }
+std::string Application::productName() { return Read(App(), &ApplicationFacts::productName); }
+void Application::SetProductName(const std::string& productName) { Write(App(), &ApplicationFacts::productName, productName); }
+std::string Application::companyName() { return Read(App(), &ApplicationFacts::companyName); }
+void Application::SetCompanyName(const std::string& companyName) { Write(App(), &ApplicationFacts::companyName, companyName); }
+std::string Application::installerName() { return Read(App(), &ApplicationFacts::installerName); }
+void Application::SetInstallerName(const std::string& installerName) { Write(App(), &ApplicationFacts::installerName, installerName); }
+RuntimePlatform Application::platform() { return Read(App(), &ApplicationFacts::platform); }
+void Application::SetPlatform(RuntimePlatform platform) { Write(App(), &ApplicationFacts::platform, platform); }
+bool Application::isDebugBuild() { return Read(App(), &ApplicationFacts::debugBuild); }
+void Application::SetIsDebugBuild(bool debugBuild) { Write(App(), &ApplicationFacts::debugBuild, debugBuild); }
+int Application::targetFrameRate() { return Read(App(), &ApplicationFacts::targetFrameRate); }
+void Application::SetTargetFrameRate(int frameRate) { Write(App(), &ApplicationFacts::targetFrameRate, frameRate); }
+
+bool Application::isMobilePlatform()
+{
+    const RuntimePlatform p = platform();
+    return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
+}
+
+bool Application::isConsolePlatform()
+{
+    // None of the platforms we can pretend to be is a console.
+    return false;
+}
+
+bool Application::isEditor() { return platform() == RuntimePlatform::LinuxEditor; }
+
+void Application::OpenURL(const std::string& url)
+{
+    std::lock_guard lock(FactsMutex());
+    App().openedUrls.push_back(url);
+}
+
+std::vector<std::string> Application::OpenedUrls() { return Read(App(), &ApplicationFacts::openedUrls); }
+
+void Application::Reset()
+{
+    ApplicationFacts defaults;
+    std::lock_guard lock(FactsMutex());
+    App() = std::move(defaults);
+}
+
+std::string SystemInfo::deviceModel() { return Read(Device(), &DeviceFacts::deviceModel); }
+void SystemInfo::SetDeviceModel(const std::string& value) { Write(Device(), &DeviceFacts::deviceModel, value); }
+std::string SystemInfo::deviceName() { return Read(Device(), &DeviceFacts::deviceName); }
+void SystemInfo::SetDeviceName(const std::string& value) { Write(Device(), &DeviceFacts::deviceName, value); }
+std::string SystemInfo::operatingSystem() { return Read(Device(), &DeviceFacts::operatingSystem); }
+void SystemInfo::SetOperatingSystem(const std::string& value) { Write(Device(), &DeviceFacts::operatingSystem, value); }
+std::string SystemInfo::graphicsDeviceVendor() { return Read(Device(), &DeviceFacts::graphicsDeviceVendor); }
+void SystemInfo::SetGraphicsDeviceVendor(const std::string& value) { Write(Device(), &DeviceFacts::graphicsDeviceVendor, value); }
+std::string SystemInfo::graphicsDeviceName() { return Read(Device(), &DeviceFacts::graphicsDeviceName); }
+void SystemInfo::SetGraphicsDeviceName(const std::string& value) { Write(Device(), &DeviceFacts::graphicsDeviceName, value); }
+std::string SystemInfo::deviceUniqueIdentifier() { return Read(Device(), &DeviceFacts::deviceUniqueIdentifier); }
+void SystemInfo::SetDeviceUniqueIdentifier(const std::string& value) { Write(Device(), &DeviceFacts::deviceUniqueIdentifier, value); }
+DeviceType SystemInfo::deviceType() { return Read(Device(), &DeviceFacts::deviceType); }
+void SystemInfo::SetDeviceType(DeviceType value) { Write(Device(), &DeviceFacts::deviceType, value); }
+std::string SystemInfo::processorType() { return Read(Device(), &DeviceFacts::processorType); }
+void SystemInfo::SetProcessorType(const std::string& value) { Write(Device(), &DeviceFacts::processorType, value); }
+int SystemInfo::processorCount() { return Read(Device(), &DeviceFacts::processorCount); }
+void SystemInfo::SetProcessorCount(int value) { Write(Device(), &DeviceFacts::processorCount, value); }
+int SystemInfo::systemMemorySize() { return Read(Device(), &DeviceFacts::systemMemorySize); }
+void SystemInfo::SetSystemMemorySize(int value) { Write(Device(), &DeviceFacts::systemMemorySize, value); }
+
+void SystemInfo::Reset()
+{
+    std::lock_guard lock(FactsMutex());
+    Device() = DeviceFacts{};
+}
+
+int Screen::width() { return Read(Display(), &ScreenFacts::width); }
+int Screen::height() { return Read(Display(), &ScreenFacts::height); }
+float Screen::dpi() { return Read(Display(), &ScreenFacts::dpi); }
+void Screen::SetDpi(float dpi) { Write(Display(), &ScreenFacts::dpi, dpi); }
+Rect Screen::safeArea() { return Read(Display(), &ScreenFacts::safeArea); }
+void Screen::SetSafeArea(const Rect& area) { Write(Display(), &ScreenFacts::safeArea, area); }
+
+void Screen::SetSize(int width, int height)
+{
+    std::lock_guard lock(FactsMutex());
+    Display().width = width;
+    Display().height = height;
+    Display().safeArea = Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Screen::Reset()
+{
+    std::lock_guard lock(FactsMutex());
+    Display() = ScreenFacts{};
+}
+
+} // namespace Engine
