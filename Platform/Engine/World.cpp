@@ -34,6 +34,12 @@ std::vector<Subsystem*>& Subsystems()
     return subsystems;
 }
 
+std::vector<std::function<void()>>& ResetHooks()
+{
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
 SceneData* FindScene(int handle)
 {
     for (auto& scene : S().scenes) {
@@ -754,8 +760,13 @@ void World::Reset()
     for (Subsystem* s : Subsystems()) {
         s->Reset();
     }
+    for (auto& hook : ResetHooks()) {
+        Safe("ResetHook", nullptr, hook);
+    }
     ResetStatics();
 }
+
+void World::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
 
 void World::AddSubsystem(Subsystem& subsystem)
 {

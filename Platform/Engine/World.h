@@ -74,6 +74,9 @@ public:
     static void Reset();
 
     static void AddSubsystem(Subsystem& subsystem);
+    // Static state outside the world (a facade's listeners, a cache) registers here once to be put
+    // back to its start value by Reset, as a new process would have it.
+    static void AddResetHook(std::function<void()> hook);
 
     template <typename T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false)

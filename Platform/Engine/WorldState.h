@@ -83,6 +83,7 @@ struct State {
 
 State& S();
 std::vector<Subsystem*>& Subsystems();
+std::vector<std::function<void()>>& ResetHooks();
 
 SceneData* FindScene(int handle);
 SceneData& KeptScene();
