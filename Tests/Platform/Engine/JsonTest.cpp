@@ -67,7 +67,9 @@ TEST(JsonUtility, FloatsRoundTripExactly)
                             std::numeric_limits<float>::min(),
                             std::numeric_limits<float>::denorm_min(),
                             std::numeric_limits<float>::lowest(),
-                            3.4028235e38f};
+                            3.4028235e38f,
+                            // The one float whose shortest decimal rounds wrongly through a double.
+                            0x1.5c87fap-84f};
     for (const float value : values) {
         Numbers n;
         n.f = value;
