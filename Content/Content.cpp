@@ -1,1 +1,10 @@
-#include "Platform/Engine/World.h"
+#include "Content/Content.h"
+
+namespace Content {
+
+void RegisterAll()
+{
+    RegisterHomeScene();
+}
+
+} // namespace Content
