@@ -2,13 +2,10 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
-#if __has_include("Platform/Engine/Input.h")
 #include "Platform/Engine/DateTime.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Random.h"
-#define QVR_ENGINE_LEAVES 1
-#endif
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/WorldState.h"
 
@@ -574,12 +571,10 @@ void World::ResetStatics()
     Application::Reset();
     SystemInfo::Reset();
     Screen::Reset();
-#ifdef QVR_ENGINE_LEAVES
     Input::Reset();
     Random::Reset();
     PlayerPrefs::Reset();
     Clock::Reset();
-#endif
 }
 
 void World::Step(float realDeltaTime)
@@ -597,9 +592,7 @@ void World::Step(float realDeltaTime)
     Time::unscaledTime_ += realDeltaTime;
     Time::realtimeSinceStartup_ += realDeltaTime;
     Time::time_ += Time::deltaTime_;
-#ifdef QVR_ENGINE_LEAVES
     Input::BeginFrame();
-#endif
 
     RunPendingStarts();
 
