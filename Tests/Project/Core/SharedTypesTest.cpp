@@ -1,0 +1,50 @@
+#include "Project/Scripts/Core/CurveOnLane.h"
+#include "Project/Scripts/Core/Enums.h"
+#include "Project/Scripts/Core/GameMode.h"
+#include "Project/Scripts/Core/PowerUps.h"
+#include "Project/Scripts/UI/StoryBoard/StorySequence.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Each member's number and its text form: the name is a pool key and the number is stored data.
+template <typename E>
+void ExpectMembers(const std::vector<std::pair<std::int32_t, std::string>>& members)
+{
+    static_assert(std::is_same_v<std::underlying_type_t<E>, std::int32_t>);
+    for (const auto& [value, name] : members) {
+        EXPECT_EQ(ToString(static_cast<E>(value)), name) << value;
+    }
+    const auto beyond = static_cast<std::int32_t>(members.size());
+    EXPECT_EQ(ToString(static_cast<E>(beyond)), std::to_string(beyond));
+}
+
+TEST(SharedTypes, PowerUpsAreWrittenByMemberName)
+{
+    ExpectMembers<PowerUps>({{0, "None"}, {1, "Magneto"}, {2, "Armor"}, {3, "CoinMultiplier"}, {4, "EpicCharge"},
+                             {5, "EnchantedCharm"}, {6, "MegaLeap"}, {7, "MightyCape"}, {8, "RollCharge"},
+                             {9, "ScoreMultiplier"}, {10, "Tornado"}, {11, "Invincible"}});
+    EXPECT_EQ(ToString(PowerUps::MightyCape), "MightyCape");
+}
+
+TEST(SharedTypes, RunEnumerationsKeepTheirNumbersAndNames)
+{
+    ExpectMembers<GameMode>({{0, "Level"}, {1, "Endless"}});
+    ExpectMembers<Enums::InputAction>(
+        {{0, "UpSwipe"}, {1, "DownSwipe"}, {2, "LeftSwipe"}, {3, "RightSwipe"}, {4, "DoubleTap"}});
+    ExpectMembers<Enums::AnimationSequence>({{0, "Tutorial"}, {1, "Spawn"}});
+    ExpectMembers<CurveOnLane>({{0, "SameLaneEnemy"}, {1, "LeftLaneEnemy"}, {2, "RightLaneEnemy"},
+                                {3, "SameLaneObstacle"}, {4, "LeftLaneObstacle"}, {5, "RightLaneObstacle"}});
+    ExpectMembers<StorySequence::Story>({{0, "Intro"}, {1, "PipKidNap"}, {2, "PipRelease"}, {3, "KokoRelease"},
+                                         {4, "GrubRelease"}, {5, "ZepZapRelease"}, {6, "OrielRelease"},
+                                         {7, "FinalFight"}});
+}
+
+} // namespace
