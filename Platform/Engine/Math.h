@@ -258,7 +258,7 @@ struct Quaternion {
         return v + t * q.w + Vector3::Cross(u, t);
     }
 
-    // Same rotation, including q and -q.
+    // Nearly the same orientation; q and -q compare unequal, as in the engine.
     friend bool operator==(Quaternion a, Quaternion b) { return Dot(a, b) > 0.999999f; }
 
     static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
