@@ -258,7 +258,7 @@ struct Quaternion {
         return v + t * q.w + Vector3::Cross(u, t);
     }
 
-    // Nearly the same orientation; q and -q compare unequal, as in the engine.
+    // Nearly the same orientation. q and -q compare unequal even though they rotate alike.
     friend bool operator==(Quaternion a, Quaternion b) { return Dot(a, b) > 0.999999f; }
 
     static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
