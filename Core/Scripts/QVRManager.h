@@ -58,6 +58,9 @@ public:
 
     // Load-time hook, run before the first scene.
     static void DetectEnvironment();
+    // Test seam: the store the build is for (Google when unset). Read by DetectEnvironment,
+    // GetAppStoreType, GetPlatformString and CoreConfig::platform.
+    static void SetAppStoreOverride(std::optional<AppStoreType> store);
 
     static bool IsTV();
     static bool IsMobile();
@@ -103,8 +106,10 @@ private:
     void DrainMainThreadQueue();
     static void UpdateFrameRateAverage(float unscaledDeltaTime);
 
-    std::mutex mainThreadRunnablesLock_;
-    std::deque<std::function<void()>> mainThreadRunnables;
+    // Process-wide, so that another thread never has to reach the host (or make one) to hand over
+    // work; every access holds the lock.
+    static std::mutex mainThreadRunnablesLock_;
+    static std::deque<std::function<void()>> mainThreadRunnables;
 };
 
 template <typename E>

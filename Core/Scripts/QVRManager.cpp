@@ -1,0 +1,433 @@
+#include "Core/Scripts/QVRManager.h"
+
+#include "Core/Scripts/Core/Logging/QVLog.h"
+#include "Core/Scripts/Core/Modules/Ads_Core.h"
+#include "Core/Scripts/Core/Modules/CrossPromotions_Core.h"
+#include "Core/Scripts/Core/Modules/Module.h"
+#include "Core/Scripts/CoreConfig.h"
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Input.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/TextForm.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/World.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+
+namespace QVR {
+
+namespace {
+
+using Core::Logging::QVLog;
+using Core::Modules::Module;
+
+struct HostStatics {
+    Engine::Ref<QVRManager> instance;
+    QVRManager::RuntimeType runtime = QVRManager::RuntimeType::Other;
+    QVRManager::AppStoreType appStore = QVRManager::AppStoreType::Other;
+    QVRManager::DeviceFormType deviceForm = QVRManager::DeviceFormType::Unknown;
+    bool pointerActive = false;
+    std::optional<std::string> deviceModelName;
+    std::optional<std::string> currentSceneLocation;
+    std::optional<QVRManager::AppStoreType> appStoreOverride;
+    float frameRateAverage = 0.0f;
+};
+
+HostStatics& S()
+{
+    static HostStatics statics;
+    return statics;
+}
+
+// Read from any thread by RunOnMainThread; no thread until start-up begins.
+std::atomic<std::thread::id> mainThread{};
+
+std::mutex cancellationLock;
+std::stop_source cancellationSource;
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+} // namespace
+
+Engine::Event<> QVRManager::ApplicationQuit;
+std::mutex QVRManager::mainThreadRunnablesLock_;
+std::deque<std::function<void()>> QVRManager::mainThreadRunnables;
+
+namespace {
+// A new world is a new process: the host's statics start over with it.
+const bool resetRegistered = [] {
+    Engine::World::AddResetHook([] {
+        S() = HostStatics{};
+        mainThread.store(std::thread::id{});
+        QVRManager::ApplicationQuit.Clear();
+        std::lock_guard lock(cancellationLock);
+        cancellationSource = std::stop_source();
+    });
+    return true;
+}();
+} // namespace
+
+// ---- static state ----
+
+QVRManager::RuntimeType QVRManager::Runtime() { return S().runtime; }
+QVRManager::AppStoreType QVRManager::AppStore() { return S().appStore; }
+QVRManager::DeviceFormType QVRManager::DeviceForm() { return S().deviceForm; }
+bool QVRManager::IsPointerActive() { return S().pointerActive; }
+const std::optional<std::string>& QVRManager::DeviceModelName() { return S().deviceModelName; }
+const std::optional<std::string>& QVRManager::CurrentSceneLocation() { return S().currentSceneLocation; }
+QVLog& QVRManager::log() { return QVLog::QVR; }
+
+// ---- finding the host ----
+
+QVRManager* QVRManager::Instance()
+{
+    if (QVRManager* host = S().instance.get()) {
+        return host;
+    }
+    // A host in a scene that has not woken yet (another object's wake asked first) wakes now.
+    if (QVRManager* found = Engine::World::FindObjectOfType<QVRManager>()) {
+        found->WakeStep();
+    }
+    if (S().instance.get() == nullptr) {
+        Engine::Resources::Instantiate("QVRManager");
+    }
+    return S().instance.get();
+}
+
+void QVRManager::Awake() { WakeStep(); }
+
+void QVRManager::WakeStep()
+{
+    const QVRManager* stored = S().instance.get();
+    if (stored == nullptr) {
+        S().instance.Reset(this);
+        Engine::Object::DontDestroyOnLoad(&gameObject());
+        return;
+    }
+    if (&stored->gameObject() != &gameObject()) {
+        Engine::Object::Destroy(&gameObject());
+    }
+}
+
+// ---- start-up ----
+
+void QVRManager::Start() { StartCoroutine(StartUp()); }
+
+Engine::Routine QVRManager::StartUp()
+{
+    SetCanvasScaler();
+    mainThread.store(std::this_thread::get_id());
+    S().deviceModelName = Lower(Engine::SystemInfo::deviceName());
+
+    // CoreConfig starts first; one that is loaded but missing from the list is added.
+    Engine::Ref<Module> coreConfig(CoreConfig::Instance());
+    if (!coreConfig) {
+        coreConfig = GetModule<CoreConfig>();
+    }
+    if (auto it = std::find(modules.begin(), modules.end(), coreConfig); it != modules.end()) {
+        modules.erase(it);
+    }
+    modules.insert(modules.begin(), coreConfig);
+
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        const Engine::Ref<Module> module = modules[i];
+        InitModuleSafely(module);
+        co_await Engine::NextFrame{};
+    }
+    IsInitialized = true;
+}
+
+void QVRManager::InitModuleSafely(const Engine::Ref<Module>& module)
+{
+    Module* live = module.get();
+    if (live == nullptr) {
+        return;
+    }
+    try {
+        log().Log("Initializing module safely : " + live->name());
+        live->Init(*this);
+    } catch (...) {
+        log().Log("Exception in module");
+        log().LogException(std::current_exception());
+    }
+}
+
+// ---- per frame ----
+
+void QVRManager::Update()
+{
+    DrainMainThreadQueue();
+    UpdateFrameRateAverage(Engine::Time::unscaledDeltaTime());
+}
+
+void QVRManager::RunOnMainThread(std::function<void()> action)
+{
+    if (!action) {
+        return;
+    }
+    if (mainThread.load() == std::this_thread::get_id()) {
+        action();
+        return;
+    }
+    std::lock_guard lock(mainThreadRunnablesLock_);
+    mainThreadRunnables.push_back(std::move(action));
+}
+
+void QVRManager::DrainMainThreadQueue()
+{
+    for (;;) {
+        std::function<void()> action;
+        {
+            std::lock_guard lock(mainThreadRunnablesLock_);
+            if (mainThreadRunnables.empty()) {
+                return;
+            }
+            action = std::move(mainThreadRunnables.front());
+            mainThreadRunnables.pop_front();
+        }
+        // Run outside the lock, so the action may queue more work.
+        action();
+    }
+}
+
+void QVRManager::UpdateFrameRateAverage(float unscaledDeltaTime)
+{
+    const float frameRate = unscaledDeltaTime > 0.0f ? 1.0f / unscaledDeltaTime : INFINITY;
+    float& average = S().frameRateAverage;
+    average = std::isnan(average) ? frameRate : average + (frameRate - average) * 0.05f;
+}
+
+int QVRManager::FPS()
+{
+    // Infinity and NaN (a zero frame time) have no int value; they read as the smallest int, as the
+    // device's conversion gives.
+    const float average = S().frameRateAverage;
+    if (!std::isfinite(average) || average >= 2147483648.0f || average < -2147483648.0f) {
+        return INT_MIN;
+    }
+    return static_cast<int>(average);
+}
+
+// ---- scene locations ----
+
+void QVRManager::RegisterSceneLocation(std::optional<std::string> location)
+{
+    log().Log("Registering scene location : " + location.value_or(""));
+    S().currentSceneLocation = location;
+    Core::Modules::CrossPromotions_Core::RegisterSceneLocation(location);
+    Core::Modules::Ads_Core::RegisterSceneLocation(location);
+}
+
+// ---- environment ----
+
+void QVRManager::SetAppStoreOverride(std::optional<AppStoreType> store) { S().appStoreOverride = store; }
+
+void QVRManager::DetectEnvironment()
+{
+    switch (Engine::Application::platform()) {
+    case Engine::RuntimePlatform::OSXPlayer: S().runtime = RuntimeType::MacOS; break;
+    case Engine::RuntimePlatform::WindowsPlayer: S().runtime = RuntimeType::Windows; break;
+    case Engine::RuntimePlatform::IPhonePlayer: S().runtime = RuntimeType::iOS; break;
+    case Engine::RuntimePlatform::Android: S().runtime = RuntimeType::Android; break;
+    case Engine::RuntimePlatform::LinuxPlayer: S().runtime = RuntimeType::Linux; break;
+    case Engine::RuntimePlatform::WebGLPlayer: S().runtime = RuntimeType::WebGL; break;
+    case Engine::RuntimePlatform::tvOS: S().runtime = RuntimeType::tvOS; break;
+    default: S().runtime = RuntimeType::Other; break;
+    }
+
+    S().appStore = GetAppStoreType();
+
+    const std::string model = Lower(Engine::SystemInfo::deviceModel());
+    const std::string os = Lower(Engine::SystemInfo::operatingSystem());
+    const std::string vendor = Lower(Engine::SystemInfo::graphicsDeviceVendor());
+    if (Contains(model, "aft") || Contains(model, "aeohy") || Contains(os, "tvos")) {
+        S().deviceForm = DeviceFormType::TV;
+    } else if (Contains(os, "windows") || Contains(os, "mac") || Contains(vendor, "microsoft")) {
+        S().deviceForm = DeviceFormType::Desktop;
+    } else if (Engine::Application::isMobilePlatform()) {
+        S().deviceForm = DeviceFormType::Mobile;
+    } else if (Engine::Application::isConsolePlatform()) {
+        S().deviceForm = DeviceFormType::Console;
+    } else {
+        S().deviceForm = DeviceFormType::Unknown;
+    }
+
+    S().pointerActive = S().deviceForm != DeviceFormType::TV;
+
+    log().Log(std::string("Runtime : ") + ToString(S().runtime));
+    log().Log(std::string("AppStore : ") + ToString(S().appStore));
+    log().Log(std::string("DeviceForm : ") + ToString(S().deviceForm));
+    log().Log("PointerActive : " + Engine::TextForm::Bool(S().pointerActive));
+}
+
+bool QVRManager::IsTV() { return DeviceForm() == DeviceFormType::TV; }
+bool QVRManager::IsMobile() { return DeviceForm() == DeviceFormType::Mobile; }
+bool QVRManager::IsFireTV() { return IsTV() && AppStore() == AppStoreType::Amazon; }
+bool QVRManager::IsAppleTV() { return IsTV() && AppStore() == AppStoreType::Apple; }
+bool QVRManager::IsWindows() { return Runtime() == RuntimeType::Windows; }
+bool QVRManager::IsMacOS() { return Runtime() == RuntimeType::MacOS; }
+
+bool QVRManager::IsAmazonDevice()
+{
+    const auto& model = DeviceModelName();
+    return model.has_value() && model->starts_with("amazon");
+}
+
+QVRManager::AppStoreType QVRManager::GetAppStoreType() { return S().appStoreOverride.value_or(AppStoreType::Google); }
+
+std::string QVRManager::GetPlatformString() { return Lower(ToString(GetAppStoreType())); }
+
+// ---- host services ----
+
+std::vector<std::string> QVRManager::GetInstalledApps() const
+{
+    std::vector<std::string> apps;
+    apps.push_back(Engine::Application::identifier());
+    return apps;
+}
+
+void QVRManager::SetCanvasScaler() {}
+
+void QVRManager::SetCanvasScaler(float value) { (void)value; }
+
+void QVRManager::OpenPrivacyPolicy()
+{
+    const CoreConfig* config = CoreConfig::Instance();
+    if (config == nullptr) {
+        return;
+    }
+    if (!IsTV()) {
+        Engine::Application::OpenURL(config->PrivacyPolicyUrl);
+    }
+}
+
+void QVRManager::OpenTermsOfService()
+{
+    const CoreConfig* config = CoreConfig::Instance();
+    if (config == nullptr) {
+        return;
+    }
+    if (!IsTV()) {
+        Engine::Application::OpenURL(config->TermsOfServiceUrl);
+    }
+}
+
+std::stop_token QVRManager::CancellationToken()
+{
+    std::lock_guard lock(cancellationLock);
+    return cancellationSource.get_token();
+}
+
+std::string QVRManager::CompilatioTime() const
+{
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time("/proc/self/exe", error);
+    if (error) {
+        return "";
+    }
+    const auto system = std::chrono::file_clock::to_sys(written);
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+void QVRManager::RemoveEmptyModules()
+{
+    std::vector<Engine::Ref<Module>> live;
+    for (const auto& module : modules) {
+        if (module) {
+            live.push_back(module);
+        }
+    }
+    modules = std::move(live);
+}
+
+// ---- application life cycle ----
+
+void QVRManager::OnApplicationPause(bool paused) { (void)paused; }
+
+void QVRManager::OnApplicationQuit()
+{
+    log().Log("Application Quit");
+    ApplicationQuit.Invoke();
+    {
+        std::lock_guard lock(cancellationLock);
+        cancellationSource.request_stop();
+        cancellationSource = std::stop_source();
+    }
+}
+
+void QVRManager::OnDestroy()
+{
+    // Only the host itself: a later copy that destroys itself must not take the file log away.
+    if (S().instance.get() == this) {
+        QVLog::DisposeAll();
+    }
+}
+
+// ---- enumeration names ----
+
+const char* ToString(QVRManager::RuntimeType value)
+{
+    switch (value) {
+    case QVRManager::RuntimeType::Other: return "Other";
+    case QVRManager::RuntimeType::Android: return "Android";
+    case QVRManager::RuntimeType::iOS: return "iOS";
+    case QVRManager::RuntimeType::WebGL: return "WebGL";
+    case QVRManager::RuntimeType::Windows: return "Windows";
+    case QVRManager::RuntimeType::MacOS: return "MacOS";
+    case QVRManager::RuntimeType::Linux: return "Linux";
+    case QVRManager::RuntimeType::tvOS: return "tvOS";
+    }
+    return "";
+}
+
+const char* ToString(QVRManager::AppStoreType value)
+{
+    switch (value) {
+    case QVRManager::AppStoreType::Other: return "Other";
+    case QVRManager::AppStoreType::Amazon: return "Amazon";
+    case QVRManager::AppStoreType::Google: return "Google";
+    case QVRManager::AppStoreType::Apple: return "Apple";
+    case QVRManager::AppStoreType::LG: return "LG";
+    case QVRManager::AppStoreType::Samsung: return "Samsung";
+    case QVRManager::AppStoreType::Roku: return "Roku";
+    case QVRManager::AppStoreType::Yandex: return "Yandex";
+    case QVRManager::AppStoreType::FBInstant: return "FBInstant";
+    }
+    return "";
+}
+
+const char* ToString(QVRManager::DeviceFormType value)
+{
+    switch (value) {
+    case QVRManager::DeviceFormType::Unknown: return "Unknown";
+    case QVRManager::DeviceFormType::Mobile: return "Mobile";
+    case QVRManager::DeviceFormType::Desktop: return "Desktop";
+    case QVRManager::DeviceFormType::TV: return "TV";
+    case QVRManager::DeviceFormType::Console: return "Console";
+    case QVRManager::DeviceFormType::Server: return "Server";
+    }
+    return "";
+}
+
+} // namespace QVR
