@@ -24,6 +24,7 @@ struct Touch {
     int tapCount = 1;
 };
 
+// The mouse keys stay last: everything from Mouse0 on reads the mouse buttons.
 #define ENGINE_KEY_CODES(X)                                                                               \
     X(None) X(Backspace) X(Tab) X(Return) X(Escape) X(Space) X(Delete)                                    \
     X(Alpha0) X(Alpha1) X(Alpha2) X(Alpha3) X(Alpha4) X(Alpha5) X(Alpha6) X(Alpha7) X(Alpha8) X(Alpha9)   \
