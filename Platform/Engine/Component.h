@@ -12,6 +12,7 @@ namespace Engine {
 class GameObject;
 class Transform;
 class Collider;
+class ControllerColliderHit;
 
 // A behaviour attached to a scene object. The frame driver calls the virtual steps below; the
 // life cycle is spelled out once, in World.h.
@@ -49,6 +50,9 @@ public:
 protected:
     friend class World;
     friend class GameObject;
+    friend class Physics;
+    friend class CharacterController;
+    friend class Animator;
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -56,13 +60,15 @@ protected:
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
-    virtual void OnAnimatorMove() {}
+    // The base marks the move as not taken, so the animator applies root motion itself.
+    virtual void OnAnimatorMove() { animatorMoveUnhandled_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
     virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnControllerColliderHit(ControllerColliderHit& hit) { (void)hit; }
 
     // Components that only hold data (Transform, colliders) take no part in the frame steps.
     virtual bool TakesFrameSteps() const { return true; }
@@ -73,6 +79,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
+    static inline bool animatorMoveUnhandled_ = false;
 };
 
 
