@@ -1,5 +1,6 @@
 #include "App/Options.h"
 #include "Content/Content.h"
+#include "Core/Scripts/QVRManager.h"
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
@@ -43,8 +44,11 @@ int main(int argc, char** argv)
     Engine::Application::SetPersistentDataPath(options.dataDir);
     Engine::Random::InitState(options.seed);
 
-    Content::RegisterAll();
+    Content::RegisterAll(options.logMask);
     Engine::World::Boot("Home");
+    // The framework host comes up on its first use, as the home scene's screens would ask for it;
+    // its modules then start one per frame and write their boot log.
+    QVR::QVRManager::Instance();
     Engine::World::StepSeconds(options.seconds, options.frameTime);
 
     std::printf("session: %lld frames, %.2f s of game time, scene \"%s\", %zu objects, data in %s\n",

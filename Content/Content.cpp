@@ -2,8 +2,10 @@
 
 namespace Content {
 
-void RegisterAll()
+void RegisterAll(std::optional<int> logMaskOverride)
 {
+    RegisterLoadHooks(logMaskOverride);
+    RegisterFramework();
     RegisterHomeScene();
 }
 

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <optional>
+
 namespace Content {
 
 // Registers everything the game is given as editor data: scenes, templates, data assets and the
-// load-time hooks. Call once per world, before World::Boot.
-void RegisterAll();
+// load-time hooks. Call once per world, before World::Boot. `logMaskOverride` replaces the game's
+// log context mask for the session.
+void RegisterAll(std::optional<int> logMaskOverride = std::nullopt);
 
 // The scene "Home".
 void RegisterHomeScene();
+
+// The framework host template "QVRManager" and its module assets.
+void RegisterFramework();
+
+// The load-time hooks, in their fixed order: the game's log mask, environment detection, analytics.
+void RegisterLoadHooks(std::optional<int> logMaskOverride = std::nullopt);
 
 } // namespace Content

@@ -1,0 +1,430 @@
+#include "Core/Scripts/Core/Logging/QVLog.h"
+#include "Core/Scripts/Core/Modules/CrossPromotions_Core.h"
+#include "Core/Scripts/Core/Modules/Module.h"
+#include "Core/Scripts/CoreConfig.h"
+#include "Core/Scripts/QVRManager.h"
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Time.h"
+
+#include "Support/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using QVR::QVRManager;
+using QVR::Core::Logging::QVLog;
+using QVR::Core::Modules::Module;
+using testing::ElementsAre;
+
+// A module that writes the frame it was started in, and can fail in its Init.
+class FrameModule : public Module {
+public:
+    explicit FrameModule(bool throws = false) : throws_(throws) {}
+    void Init(QVRManager& manager) override
+    {
+        Module::Init(manager);
+        Engine::Debug::Log(name() + " init in frame " + std::to_string(Engine::Time::frameCount()));
+        if (throws_) {
+            throw std::runtime_error(name() + " broke");
+        }
+    }
+
+protected:
+    void OnLoad() override {}
+
+private:
+    bool throws_;
+};
+
+class RecordingCrossPromotion : public QVR::Core::Modules::CrossPromotions_Core {
+public:
+    std::vector<std::optional<std::string>> received;
+    void RegisterLocation(std::optional<std::string> location) override
+    {
+        Engine::Debug::Log("cross promotion : " + location.value_or("<null>"));
+        received.push_back(location);
+    }
+
+protected:
+    void OnLoad() override { SetInstance(this); }
+};
+
+class HostTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        QVLog::SetContextMask(68);
+    }
+
+    // The host template with the given module assets, listed in that order.
+    void RegisterHost(std::vector<Module*> listed)
+    {
+        Engine::Resources::RegisterTemplate("QVRManager", [listed] () -> Engine::GameObject& {
+            auto& go = Engine::GameObject::Create("QVRManager");
+            auto& host = go.AddComponent<QVRManager>();
+            for (Module* module : listed) {
+                host.modules.emplace_back(module);
+            }
+            return go;
+        });
+    }
+
+    std::vector<std::string> Lines(const std::string& prefix) const
+    {
+        std::vector<std::string> out;
+        for (const auto& message : log.Messages()) {
+            if (message.rfind(prefix, 0) == 0) {
+                out.push_back(message);
+            }
+        }
+        return out;
+    }
+};
+
+// ---- start-up ----
+
+TEST_F(HostTest, StartsOneModulePerFrameCoreConfigFirstAndAFailingModuleDoesNotStopTheNext)
+{
+    auto& first = Engine::Resources::AddAsset<FrameModule>("First");
+    auto& config = Engine::Resources::AddAsset<QVR::CoreConfig>("CoreConfig");
+    auto& broken = Engine::Resources::AddAsset<FrameModule>("Broken", true);
+    auto& last = Engine::Resources::AddAsset<FrameModule>("Last");
+    RegisterHost({&first, &config, &broken, &last});
+
+    QVRManager* host = QVRManager::Instance();
+    ASSERT_NE(host, nullptr);
+    Frames(4);
+    EXPECT_FALSE(host->IsInitialized);
+    Frame();
+    EXPECT_TRUE(host->IsInitialized);
+
+    EXPECT_THAT(Lines("[QVR] Initializing"),
+                ElementsAre("[QVR] Initializing module safely : CoreConfig", "[QVR] Initializing module safely : First",
+                            "[QVR] Initializing module safely : Broken", "[QVR] Initializing module safely : Last"));
+    EXPECT_THAT(Lines("First init") , ElementsAre("First init in frame 2"));
+    EXPECT_THAT(Lines("Broken init"), ElementsAre("Broken init in frame 3"));
+    EXPECT_THAT(Lines("Last init"), ElementsAre("Last init in frame 4"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log, "[QVR] Exception in module"));
+    EXPECT_EQ(log.Messages(Engine::LogType::Exception).size(), 1u);
+    EXPECT_THAT(log.Messages(Engine::LogType::Exception)[0], testing::HasSubstr("Broken broke"));
+    ASSERT_EQ(host->modules.size(), 4u);
+    EXPECT_EQ(host->modules[0].get(), &config);
+    EXPECT_EQ(host->modules[1].get(), &first);
+}
+
+TEST_F(HostTest, LoadedCoreConfigMissingFromTheListIsAddedAndStartedFirst)
+{
+    auto& only = Engine::Resources::AddAsset<FrameModule>("Only");
+    Engine::Resources::AddAsset<QVR::CoreConfig>("CoreConfig");
+    RegisterHost({&only});
+
+    QVRManager* host = QVRManager::Instance();
+    Frames(2);
+    EXPECT_THAT(Lines("[QVR] Initializing"),
+                ElementsAre("[QVR] Initializing module safely : CoreConfig", "[QVR] Initializing module safely : Only"));
+    EXPECT_EQ(host->modules.size(), 2u);
+}
+
+TEST_F(HostTest, WithoutCoreConfigTheFirstFrameStartsNothing)
+{
+    auto& only = Engine::Resources::AddAsset<FrameModule>("Only");
+    RegisterHost({&only});
+
+    QVRManager* host = QVRManager::Instance();
+    Frames(2);
+    EXPECT_THAT(Lines("Only init"), ElementsAre("Only init in frame 2"));
+    ASSERT_EQ(host->modules.size(), 2u);
+    EXPECT_FALSE(host->modules[0]);
+    EXPECT_FALSE(log.Contains("Notification Init called"));
+    Frame();
+    EXPECT_TRUE(host->IsInitialized);
+}
+
+TEST_F(HostTest, StartUpRemembersTheLowerCasedDeviceName)
+{
+    Engine::SystemInfo::SetDeviceName("Amazon Fire TV Stick");
+    RegisterHost({});
+    QVRManager::Instance();
+    EXPECT_FALSE(QVRManager::DeviceModelName().has_value());
+    Frame();
+    EXPECT_EQ(QVRManager::DeviceModelName(), "amazon fire tv stick");
+    EXPECT_TRUE(QVRManager::IsAmazonDevice());
+}
+
+// ---- singleton ----
+
+// Reads the host while it wakes, before the host in the same scene has woken.
+class EarlyReader : public Engine::Component {
+public:
+    QVRManager* seen = nullptr;
+
+protected:
+    void Awake() override { seen = QVRManager::Instance(); }
+};
+
+TEST_F(HostTest, InstanceFindsAHostInTheSceneThatHasNotWokenYet)
+{
+    bool templateUsed = false;
+    Engine::Resources::RegisterTemplate("QVRManager", [&templateUsed]() -> Engine::GameObject& {
+        templateUsed = true;
+        auto& go = Engine::GameObject::Create("QVRManager");
+        go.AddComponent<QVRManager>();
+        return go;
+    });
+    EarlyReader* reader = nullptr;
+    QVRManager* sceneHost = nullptr;
+    Engine::SceneManager::RegisterScene("Home", [&] {
+        reader = &Engine::GameObject::Create("Reader").AddComponent<EarlyReader>();
+        sceneHost = &Engine::GameObject::Create("Host").AddComponent<QVRManager>();
+    });
+    Engine::World::Boot("Home");
+    Frame();
+
+    EXPECT_FALSE(templateUsed);
+    ASSERT_NE(sceneHost, nullptr);
+    EXPECT_EQ(reader->seen, sceneHost);
+    EXPECT_EQ(QVRManager::Instance(), sceneHost);
+    EXPECT_EQ(Engine::World::FindObjectsOfType<QVRManager>().size(), 1u);
+}
+
+TEST_F(HostTest, ASecondHostDestroysItselfAndTheFirstStays)
+{
+    RegisterHost({});
+    QVRManager* first = QVRManager::Instance();
+    Engine::Ref<Engine::GameObject> second(&Engine::GameObject::Create("Second host"));
+    second->AddComponent<QVRManager>();
+    Frame();
+
+    EXPECT_FALSE(second);
+    EXPECT_EQ(QVRManager::Instance(), first);
+    EXPECT_EQ(Engine::World::FindObjectsOfType<QVRManager>().size(), 1u);
+}
+
+TEST_F(HostTest, TheHostSurvivesASceneLoad)
+{
+    Engine::SceneManager::RegisterScene("Home", [] { Engine::GameObject::Create("UI"); });
+    RegisterHost({});
+    Engine::World::Boot("Home");
+    QVRManager* host = QVRManager::Instance();
+    Engine::SceneManager::LoadScene("Home");
+    Frames(2);
+    EXPECT_EQ(QVRManager::Instance(), host);
+}
+
+TEST_F(HostTest, WithoutTheTemplateInstanceIsNull)
+{
+    EXPECT_EQ(QVRManager::Instance(), nullptr);
+}
+
+// ---- main-thread queue ----
+
+TEST_F(HostTest, WorkFromAnotherThreadRunsOnTheMainThreadInTheNextFrame)
+{
+    RegisterHost({});
+    QVRManager::Instance();
+    Frame();
+    std::vector<std::string> ran;
+    std::thread worker([&ran] {
+        QVRManager::RunOnMainThread([&ran] {
+            ran.push_back("first");
+            // Queued during the drain: runs in the same drain.
+            std::thread([&ran] { QVRManager::RunOnMainThread([&ran] { ran.push_back("nested"); }); }).join();
+        });
+    });
+    worker.join();
+    EXPECT_TRUE(ran.empty());
+    Frame();
+    EXPECT_THAT(ran, ElementsAre("first", "nested"));
+}
+
+TEST_F(HostTest, OnTheMainThreadWorkRunsAtOnceOnlyOnceStartUpHasBegun)
+{
+    RegisterHost({});
+    QVRManager::Instance();
+    int runs = 0;
+    QVRManager::RunOnMainThread([&runs] { ++runs; });
+    EXPECT_EQ(runs, 0);
+    Frame();
+    EXPECT_EQ(runs, 1);
+    QVRManager::RunOnMainThread([&runs] { ++runs; });
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(HostTest, WorkFromAnotherThreadWithoutAHostMakesNoObjectAndWaitsForTheHost)
+{
+    RegisterHost({});
+    bool ran = false;
+    std::thread worker([&ran] { QVRManager::RunOnMainThread([&ran] { ran = true; }); });
+    worker.join();
+    EXPECT_EQ(Engine::World::LiveObjectCount(), 0u);
+
+    QVRManager::Instance();
+    Frame();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(HostTest, AFailingQueuedActionLeavesTheRestForTheNextFrame)
+{
+    RegisterHost({});
+    QVRManager::Instance();
+    std::vector<int> ran;
+    std::thread worker([&ran] {
+        QVRManager::RunOnMainThread([&ran] { ran.push_back(1); });
+        QVRManager::RunOnMainThread([] { throw std::runtime_error("queued action failed"); });
+        QVRManager::RunOnMainThread([&ran] { ran.push_back(3); });
+    });
+    worker.join();
+    Frame();
+    EXPECT_THAT(ran, ElementsAre(1));
+    EXPECT_EQ(log.Messages(Engine::LogType::Exception).size(), 1u);
+    Frame();
+    EXPECT_THAT(ran, ElementsAre(1, 3));
+}
+
+// ---- frame-rate average ----
+
+TEST_F(HostTest, FrameRateAverageAndAZeroFrameTime)
+{
+    RegisterHost({});
+    QVRManager::Instance();
+    EXPECT_EQ(QVRManager::FPS(), 0);
+    Frame(0.1f);
+    EXPECT_EQ(QVRManager::FPS(), 0); // 0 + (10 - 0) x 0.05 = 0.5
+    Frame(0.0f);
+    EXPECT_EQ(QVRManager::FPS(), INT_MIN); // infinite
+    Frame(0.1f);
+    EXPECT_EQ(QVRManager::FPS(), INT_MIN); // infinity minus infinity: not a number
+    Frame(0.1f);
+    EXPECT_EQ(QVRManager::FPS(), 10); // not a number starts over at the frame's rate
+    Frames(200, 1.0f / 50.0f);
+    EXPECT_EQ(QVRManager::FPS(), 49);
+}
+
+// ---- scene locations ----
+
+TEST_F(HostTest, SceneLocationGoesToCrossPromotionThenAdsAndNullIsForwarded)
+{
+    auto& promotion = Engine::Resources::AddAsset<RecordingCrossPromotion>("CrossPromotions");
+
+    QVRManager::RegisterSceneLocation("MainMenu");
+    EXPECT_EQ(QVRManager::CurrentSceneLocation(), "MainMenu");
+    QVRManager::RegisterSceneLocation(std::nullopt);
+    EXPECT_EQ(QVRManager::CurrentSceneLocation(), std::nullopt);
+
+    EXPECT_THAT(log.Messages(),
+                ElementsAre("[QVR] Registering scene location : MainMenu", "cross promotion : MainMenu",
+                            "[Ads] Hide Banner : MainMenu", "[QVR] Registering scene location : ",
+                            "cross promotion : <null>", "[Ads] Hide Banner : "));
+    EXPECT_THAT(promotion.received, ElementsAre(std::optional<std::string>("MainMenu"), std::nullopt));
+}
+
+enum class TestLocation { PauseMenu };
+const char* ToString(TestLocation) { return "PauseMenu"; }
+
+TEST_F(HostTest, SceneLocationByEnumerationUsesTheMemberName)
+{
+    QVRManager::SetSceneLocation(TestLocation::PauseMenu);
+    EXPECT_EQ(QVRManager::CurrentSceneLocation(), "PauseMenu");
+}
+
+// ---- environment ----
+
+struct EnvironmentCase {
+    const char* name;
+    Engine::RuntimePlatform platform;
+    const char* model;
+    const char* os;
+    const char* vendor;
+    std::optional<QVRManager::AppStoreType> store;
+    std::vector<std::string> lines;
+    bool fireTV;
+};
+
+class EnvironmentTest : public HostTest, public testing::WithParamInterface<EnvironmentCase> {};
+
+TEST_P(EnvironmentTest, DetectsAndLogsTheEnvironment)
+{
+    const EnvironmentCase& c = GetParam();
+    Engine::Application::SetPlatform(c.platform);
+    Engine::SystemInfo::SetDeviceModel(c.model);
+    Engine::SystemInfo::SetOperatingSystem(c.os);
+    Engine::SystemInfo::SetGraphicsDeviceVendor(c.vendor);
+    QVRManager::SetAppStoreOverride(c.store);
+
+    QVRManager::DetectEnvironment();
+
+    EXPECT_EQ(log.Messages(), c.lines);
+    EXPECT_EQ(QVRManager::IsFireTV(), c.fireTV);
+    EXPECT_EQ(QVRManager::IsPointerActive(), !QVRManager::IsTV());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, EnvironmentTest,
+    testing::Values(
+        EnvironmentCase{"Phone", Engine::RuntimePlatform::Android, "Pixel 7", "Android OS 14 / API-34", "ARM", std::nullopt,
+                        {"[QVR] Runtime : Android", "[QVR] AppStore : Google", "[QVR] DeviceForm : Mobile",
+                         "[QVR] PointerActive : True"},
+                        false},
+        EnvironmentCase{"TvStickOnAndroid", Engine::RuntimePlatform::Android, "AFTMM", "Android OS 9 / API-28", "ARM",
+                        std::nullopt,
+                        {"[QVR] Runtime : Android", "[QVR] AppStore : Google", "[QVR] DeviceForm : TV",
+                         "[QVR] PointerActive : False"},
+                        false},
+        EnvironmentCase{"FireTvFromTheAmazonStore", Engine::RuntimePlatform::Android, "AFTKA", "Android OS 11", "ARM",
+                        QVRManager::AppStoreType::Amazon,
+                        {"[QVR] Runtime : Android", "[QVR] AppStore : Amazon", "[QVR] DeviceForm : TV",
+                         "[QVR] PointerActive : False"},
+                        true},
+        EnvironmentCase{"WindowsDesktop", Engine::RuntimePlatform::WindowsPlayer, "PC", "Windows 11 (10.0.22000) 64bit",
+                        "NVIDIA", std::nullopt,
+                        {"[QVR] Runtime : Windows", "[QVR] AppStore : Google", "[QVR] DeviceForm : Desktop",
+                         "[QVR] PointerActive : True"},
+                        false},
+        EnvironmentCase{"EditorIsOther", Engine::RuntimePlatform::LinuxEditor, "PC", "Linux 6.1", "Mesa", std::nullopt,
+                        {"[QVR] Runtime : Other", "[QVR] AppStore : Google", "[QVR] DeviceForm : Unknown",
+                         "[QVR] PointerActive : True"},
+                        false}),
+    [](const testing::TestParamInfo<EnvironmentCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HostTest, EnvironmentIsUnsetUntilDetectedAndTheStoreDefaultsToGoogle)
+{
+    EXPECT_EQ(QVRManager::Runtime(), QVRManager::RuntimeType::Other);
+    EXPECT_EQ(QVRManager::AppStore(), QVRManager::AppStoreType::Other);
+    EXPECT_EQ(QVRManager::DeviceForm(), QVRManager::DeviceFormType::Unknown);
+    EXPECT_FALSE(QVRManager::IsPointerActive());
+    EXPECT_EQ(QVRManager::GetAppStoreType(), QVRManager::AppStoreType::Google);
+    EXPECT_EQ(QVRManager::GetPlatformString(), "google");
+    QVRManager::SetAppStoreOverride(QVRManager::AppStoreType::Amazon);
+    EXPECT_EQ(QVRManager::GetPlatformString(), "amazon");
+}
+
+// ---- application life cycle ----
+
+TEST_F(HostTest, QuitLogsRaisesTheEventAndReplacesTheCancellationToken)
+{
+    RegisterHost({});
+    QVRManager::Instance();
+    Frame();
+    const std::stop_token before = QVRManager::CancellationToken();
+    int raised = 0;
+    std::thread([&raised] { QVRManager::ApplicationQuit.Subscribe([&raised] { ++raised; }); }).join();
+
+    Engine::World::Quit();
+
+    EXPECT_TRUE(log.Contains(Engine::LogType::Log, "[QVR] Application Quit"));
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(before.stop_requested());
+    EXPECT_FALSE(QVRManager::CancellationToken().stop_requested());
+}
+
+} // namespace
