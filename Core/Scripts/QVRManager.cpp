@@ -4,6 +4,7 @@
 #include "Core/Scripts/Core/Modules/Ads_Core.h"
 #include "Core/Scripts/Core/Modules/CrossPromotions_Core.h"
 #include "Core/Scripts/Core/Modules/Module.h"
+#include "Core/Scripts/Core/Natives/Android/AndroidBridge.h"
 #include "Core/Scripts/CoreConfig.h"
 
 #include "Platform/Engine/Application.h"
@@ -144,6 +145,8 @@ Engine::Routine QVRManager::StartUp()
         modules.erase(it);
     }
     modules.insert(modules.begin(), coreConfig);
+
+    Core::Natives::Android::AndroidBridge::RunCrashFix();
 
     for (std::size_t i = 0; i < modules.size(); ++i) {
         const Engine::Ref<Module> module = modules[i];
@@ -297,7 +300,8 @@ std::string QVRManager::GetPlatformString() { return Lower(ToString(GetAppStoreT
 
 std::vector<std::string> QVRManager::GetInstalledApps() const
 {
-    std::vector<std::string> apps;
+    std::vector<std::string> apps =
+        Core::Natives::Android::AndroidBridge::GetListOfInstalledApps().value_or(std::vector<std::string>{});
     apps.push_back(Engine::Application::identifier());
     return apps;
 }

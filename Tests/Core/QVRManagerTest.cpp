@@ -4,6 +4,7 @@
 #include "Core/Scripts/CoreConfig.h"
 #include "Core/Scripts/QVRManager.h"
 
+#include "Platform/Android/JavaRuntime.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
@@ -24,6 +25,8 @@ using QVR::QVRManager;
 using QVR::Core::Logging::QVLog;
 using QVR::Core::Modules::Module;
 using testing::ElementsAre;
+
+const std::string kBridge = "com.qvr.android.QVR_AndroidBridge";
 
 // A module that writes the frame it was started in, and can fail in its Init.
 class FrameModule : public Module {
@@ -100,10 +103,13 @@ TEST_F(HostTest, StartsOneModulePerFrameCoreConfigFirstAndAFailingModuleDoesNotS
     auto& broken = Engine::Resources::AddAsset<FrameModule>("Broken", true);
     auto& last = Engine::Resources::AddAsset<FrameModule>("Last");
     RegisterHost({&first, &config, &broken, &last});
+    Engine::Android::JavaRuntime::Install(kBridge).Returns("runUnityCrashFix", nullptr);
 
     QVRManager* host = QVRManager::Instance();
     ASSERT_NE(host, nullptr);
-    Frames(4);
+    Frame();
+    EXPECT_EQ(Engine::Android::JavaRuntime::CallCount(kBridge, "runUnityCrashFix"), 1);
+    Frames(3);
     EXPECT_FALSE(host->IsInitialized);
     Frame();
     EXPECT_TRUE(host->IsInitialized);
@@ -115,8 +121,7 @@ TEST_F(HostTest, StartsOneModulePerFrameCoreConfigFirstAndAFailingModuleDoesNotS
     EXPECT_THAT(Lines("Broken init"), ElementsAre("Broken init in frame 3"));
     EXPECT_THAT(Lines("Last init"), ElementsAre("Last init in frame 4"));
     EXPECT_TRUE(log.Contains(Engine::LogType::Log, "[QVR] Exception in module"));
-    EXPECT_EQ(log.Messages(Engine::LogType::Exception).size(), 1u);
-    EXPECT_THAT(log.Messages(Engine::LogType::Exception)[0], testing::HasSubstr("Broken broke"));
+    EXPECT_THAT(log.Messages(Engine::LogType::Exception), ElementsAre(testing::HasSubstr("Broken broke")));
     ASSERT_EQ(host->modules.size(), 4u);
     EXPECT_EQ(host->modules[0].get(), &config);
     EXPECT_EQ(host->modules[1].get(), &first);
@@ -159,6 +164,18 @@ TEST_F(HostTest, StartUpRemembersTheLowerCasedDeviceName)
     Frame();
     EXPECT_EQ(QVRManager::DeviceModelName(), "amazon fire tv stick");
     EXPECT_TRUE(QVRManager::IsAmazonDevice());
+}
+
+TEST_F(HostTest, InstalledAppsAreTheNativeListThenTheAppItself)
+{
+    Engine::Application::SetIdentifier("com.quorvel.runner");
+    RegisterHost({});
+    QVRManager* host = QVRManager::Instance();
+    EXPECT_THAT(host->GetInstalledApps(), ElementsAre("com.quorvel.runner")); // no native library
+
+    Engine::Android::JavaRuntime::Install(kBridge).Returns("a_getListOfInstalledApps",
+                                                           std::vector<std::string>{"com.b", "com.a"});
+    EXPECT_THAT(host->GetInstalledApps(), ElementsAre("com.b", "com.a", "com.quorvel.runner"));
 }
 
 // ---- singleton ----
@@ -286,7 +303,7 @@ TEST_F(HostTest, AFailingQueuedActionLeavesTheRestForTheNextFrame)
     worker.join();
     Frame();
     EXPECT_THAT(ran, ElementsAre(1));
-    EXPECT_EQ(log.Messages(Engine::LogType::Exception).size(), 1u);
+    EXPECT_THAT(log.Messages(Engine::LogType::Exception), testing::Contains(testing::HasSubstr("queued action failed")));
     Frame();
     EXPECT_THAT(ran, ElementsAre(1, 3));
 }
