@@ -20,7 +20,8 @@ class JavaProxy;
 // callbacks (from any thread). Safe to use from any thread; World::Reset empties it.
 class JavaRuntime {
 public:
-    // Installs (or replaces) the script of one class and returns it for chaining.
+    // Installs (or replaces) the script of one class and returns it for chaining; the reference holds
+    // until the class is replaced, uninstalled or the runtime reset.
     static FakeJavaClass& Install(const std::string& className);
     // The class is gone: new handles fail to load it and existing handles fail their calls.
     static void Uninstall(const std::string& className);
