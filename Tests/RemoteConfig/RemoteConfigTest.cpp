@@ -40,6 +40,9 @@ using QVR::Core::Modules::RemoteConfig_Core;
 using testing::Contains;
 using testing::ElementsAre;
 
+// Taken at static initialisation, as the game's variable tables do; it must serve every world.
+RC_Variable<int>& staticLevel = RC_Variable<int>::Get("static_interstitial_level");
+
 class RemoteConfigTest : public Testing::EngineFixture {
 protected:
     void SetUp() override
@@ -152,16 +155,25 @@ TEST_F(RemoteConfigTest, TheHostStartsTheFetchAndItCompletesOnTheMainThreadInALa
 
 TEST_F(RemoteConfigTest, AVariableMadeAfterTheFetchIsRefreshedInsideGet)
 {
-    Serve(R"({"native_ad_start": 4})");
+    Serve(R"({"late_native_ad_start": 4})");
     Fetch();
     Frame();
     log.Clear();
 
-    auto& start = RC_Variable<int>::Get("native_ad_start");
+    auto& start = RC_Variable<int>::Get("late_native_ad_start");
     EXPECT_TRUE(start.IsRefreshed());
     EXPECT_EQ(start.Value(0), 4);
-    RC_Variable<int>::Get("native_ad_start");
-    EXPECT_THAT(RemoteConfigLines(), ElementsAre("[RemoteConfig] Refreshed RC : native_ad_start = 4"));
+    RC_Variable<int>::Get("late_native_ad_start");
+    EXPECT_THAT(RemoteConfigLines(), ElementsAre("[RemoteConfig] Refreshed RC : late_native_ad_start = 4"));
+}
+
+TEST_F(RemoteConfigTest, AVariableTakenAtStaticInitialisationStartsUnrefreshedInEveryWorld)
+{
+    EXPECT_FALSE(staticLevel.IsRefreshed());
+    Serve(R"({"static_interstitial_level": 8})");
+    Fetch();
+    Frame();
+    EXPECT_EQ(staticLevel.Value(0), 8);
 }
 
 TEST_F(RemoteConfigTest, OneKeyReadAsTwoTypesGivesTwoIndependentVariables)
