@@ -1,0 +1,71 @@
+#include "Core/Scripts/Core/Modules/FBInstant_Core.h"
+
+#include "Core/Scripts/Core/DataManagement/QVPlayerPrefs.h"
+
+#include "Platform/Engine/World.h"
+
+#include <utility>
+
+namespace QVR::Core::Modules {
+
+using DataManagement::QVPlayerPrefs;
+
+Engine::Ref<FBInstant_Core> FBInstant_Core::instance_;
+
+namespace {
+
+const bool resetRegistered = [] {
+    Engine::World::AddResetHook([] {
+        FBInstant_Core::OnProfilePicReady.Clear();
+        FBInstant_Core::OnFbPaused.Clear();
+        FBInstant_Core::OnFbInstantInitialized.Clear();
+    });
+    return true;
+}();
+
+} // namespace
+
+FBInstant_Core* FBInstant_Core::Instance()
+{
+    return instance_.get();
+}
+
+void FBInstant_Core::Init(QVRManager& manager)
+{
+    (void)manager;
+    isEnabled = true;
+    instance_.Reset(this);
+    // A second Init must not hand every save over twice.
+    QVPlayerPrefs::OnGameDataSave.UnsubscribeOwner(this);
+    QVPlayerPrefs::OnGameDataSave.Subscribe([this](const Engine::Json& data) { SaveGameData(data); }, this);
+}
+
+void FBInstant_Core::TriggerGameDataUpdated(const Engine::Json& data)
+{
+    QVPlayerPrefs::SetGlobalData(data);
+}
+
+void FBInstant_Core::TriggerOnProfilePicReady(Texture texture2D)
+{
+    profilePic_ = std::move(texture2D);
+    OnProfilePicReady.Invoke(profilePic_);
+}
+
+void FBInstant_Core::TriggerOnFbPaused(bool isPaused)
+{
+    OnFbPaused.Invoke(isPaused);
+}
+
+void FBInstant_Core::TriggerOnFbInstantInitialized()
+{
+    OnFbInstantInitialized.Invoke();
+}
+
+void FBInstant_Core::ResetGameData() {}
+
+void FBInstant_Core::OnDestroy()
+{
+    QVPlayerPrefs::OnGameDataSave.UnsubscribeOwner(this);
+}
+
+} // namespace QVR::Core::Modules
