@@ -1,0 +1,40 @@
+#include "Platform/Engine/AudioListener.h"
+
+#include "Platform/Engine/AudioSource.h"
+#include "Platform/Engine/Math.h"
+#include "Platform/Engine/World.h"
+
+namespace Engine {
+
+void AudioListener::SetPause(bool paused)
+{
+    EnsureResetHook();
+    if (paused == pause_) {
+        return;
+    }
+    // Sources take the time played so far before the pause changes what counts.
+    for (AudioSource* source : World::FindObjectsOfType<AudioSource>(true)) {
+        source->Sync();
+    }
+    pause_ = paused;
+}
+
+void AudioListener::SetVolume(float volume)
+{
+    EnsureResetHook();
+    volume_ = Mathf::Clamp01(volume);
+}
+
+void AudioListener::ResetStatics()
+{
+    pause_ = false;
+    volume_ = 1.0f;
+}
+
+void AudioListener::EnsureResetHook()
+{
+    static const bool registered = (World::AddResetHook(&AudioListener::ResetStatics), true);
+    (void)registered;
+}
+
+} // namespace Engine

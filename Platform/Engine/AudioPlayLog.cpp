@@ -1,0 +1,30 @@
+#include "Platform/Engine/AudioPlayLog.h"
+
+#include "Platform/Engine/World.h"
+
+namespace Engine {
+
+std::vector<AudioPlayLog::Entry>& AudioPlayLog::Storage()
+{
+    static std::vector<Entry> entries;
+    static const bool registered = (World::AddResetHook([] { entries.clear(); }), true);
+    (void)registered;
+    return entries;
+}
+
+const std::vector<AudioPlayLog::Entry>& AudioPlayLog::Entries() { return Storage(); }
+
+std::vector<std::string> AudioPlayLog::Clips()
+{
+    std::vector<std::string> out;
+    for (const Entry& e : Storage()) {
+        out.push_back(e.clip);
+    }
+    return out;
+}
+
+void AudioPlayLog::Clear() { Storage().clear(); }
+
+void AudioPlayLog::Record(Entry entry) { Storage().push_back(std::move(entry)); }
+
+} // namespace Engine
