@@ -2,6 +2,7 @@
 
 #include "Core/Scripts/CoreConfig.h"
 #include "Core/Scripts/QVRManager.h"
+#include "RemoteConfig/Scripts/RemoteConfig.h"
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
@@ -31,6 +32,7 @@ void RegisterFramework()
         auto& host = root.AddComponent<QVR::QVRManager>();
         // The host's module list, in start-up order.
         host.modules.emplace_back(&LoadModule<QVR::CoreConfig>("CoreConfig"));
+        host.modules.emplace_back(&LoadModule<QVR::RemoteConfig::RemoteConfig>("RemoteConfig"));
         return root;
     });
 }

@@ -1,5 +1,6 @@
 #include "Content/Content.h"
 
+#include "Core/Scripts/Core/Analytics/Analytics_Core.h"
 #include "Core/Scripts/Core/Logging/QVLog.h"
 #include "Core/Scripts/QVRManager.h"
 #include "Project/Scripts/Core/QVLogPrefs.h"
@@ -18,6 +19,7 @@ void RegisterLoadHooks(std::optional<int> logMaskOverride)
         }
     });
     Engine::World::RegisterLoadHook("QVRManager.DetectEnvironment", [] { QVR::QVRManager::DetectEnvironment(); });
+    Engine::World::RegisterLoadHook("Analytics_Core.Init", [] { QVR::Core::Analytics::Analytics_Core::Init(); });
 }
 
 } // namespace Content

@@ -1,5 +1,9 @@
 #include "Core/Scripts/QVRManager.h"
 
+#include "Core/Scripts/BackActionStacks.h"
+#include "Core/Scripts/Core/Analytics/Analytics_Core.h"
+#include "Core/Scripts/Core/DataManagement/PlayerInfo.h"
+#include "Core/Scripts/Core/DataManagement/QVPlayerPrefs.h"
 #include "Core/Scripts/Core/Logging/QVLog.h"
 #include "Core/Scripts/Core/Modules/Ads_Core.h"
 #include "Core/Scripts/Core/Modules/CrossPromotions_Core.h"
@@ -134,6 +138,7 @@ Engine::Routine QVRManager::StartUp()
 {
     SetCanvasScaler();
     mainThread.store(std::this_thread::get_id());
+    Core::PlayerInfo::UpdateData();
     S().deviceModelName = Lower(Engine::SystemInfo::deviceName());
 
     // CoreConfig starts first; one that is loaded but missing from the list is added.
@@ -152,6 +157,9 @@ Engine::Routine QVRManager::StartUp()
         const Engine::Ref<Module> module = modules[i];
         InitModuleSafely(module);
         co_await Engine::NextFrame{};
+    }
+    if (Core::PlayerInfo::LaunchCount() == 1) {
+        Core::Analytics::Analytics_Core::FirstLaunch();
     }
     IsInitialized = true;
 }
@@ -175,6 +183,9 @@ void QVRManager::InitModuleSafely(const Engine::Ref<Module>& module)
 
 void QVRManager::Update()
 {
+    if (Engine::Input::GetButtonDown("Cancel")) {
+        BackActionStacks::OnBackAction();
+    }
     DrainMainThreadQueue();
     UpdateFrameRateAverage(Engine::Time::unscaledDeltaTime());
 }
@@ -367,7 +378,11 @@ void QVRManager::RemoveEmptyModules()
 
 // ---- application life cycle ----
 
-void QVRManager::OnApplicationPause(bool paused) { (void)paused; }
+void QVRManager::OnApplicationPause(bool paused)
+{
+    (void)paused;
+    Core::DataManagement::QVPlayerPrefs::Save();
+}
 
 void QVRManager::OnApplicationQuit()
 {
@@ -378,6 +393,7 @@ void QVRManager::OnApplicationQuit()
         cancellationSource.request_stop();
         cancellationSource = std::stop_source();
     }
+    Core::DataManagement::QVPlayerPrefs::Save();
 }
 
 void QVRManager::OnDestroy()

@@ -6,7 +6,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/World.h"
 
-#include "Support/EngineFixture.h"
+#include "Core/DataManagement/DataManagementFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class FrameworkContentTest : public Testing::EngineFixture {
+class FrameworkContentTest : public Testing::DataManagementFixture {
 protected:
     std::vector<std::string> Lines(const std::string& prefix) const
     {
@@ -32,7 +32,7 @@ TEST_F(FrameworkContentTest, LoadHooksRunInTheirFixedOrderAndTheEnvironmentLines
 {
     Content::RegisterAll();
     EXPECT_THAT(Engine::World::LoadHookNames(),
-                ElementsAre("QVLogPrefs.Init", "QVRManager.DetectEnvironment"));
+                ElementsAre("QVLogPrefs.Init", "QVRManager.DetectEnvironment", "Analytics_Core.Init"));
 
     Engine::World::Boot("Home");
 

@@ -1,3 +1,5 @@
+#include "Core/Scripts/Core/Analytics/EventsMuliplexer.h"
+#include "Core/Scripts/Core/DataManagement/QVPlayerPrefs.h"
 #include "Core/Scripts/Core/Logging/QVLog.h"
 #include "Core/Scripts/Core/Modules/CrossPromotions_Core.h"
 #include "Core/Scripts/Core/Modules/Module.h"
@@ -11,11 +13,13 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Time.h"
 
-#include "Support/EngineFixture.h"
+#include "Core/Analytics/RecordingListener.h"
+#include "Core/DataManagement/DataManagementFixture.h"
 
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -61,11 +65,12 @@ protected:
     void OnLoad() override { SetInstance(this); }
 };
 
-class HostTest : public Testing::EngineFixture {
+// A fresh engine with its preferences file in a folder of the test's own.
+class HostTest : public Testing::DataManagementFixture {
 protected:
     void SetUp() override
     {
-        EngineFixture::SetUp();
+        DataManagementFixture::SetUp();
         QVLog::SetContextMask(68);
     }
 
@@ -176,6 +181,33 @@ TEST_F(HostTest, InstalledAppsAreTheNativeListThenTheAppItself)
     Engine::Android::JavaRuntime::Install(kBridge).Returns("a_getListOfInstalledApps",
                                                            std::vector<std::string>{"com.b", "com.a"});
     EXPECT_THAT(host->GetInstalledApps(), ElementsAre("com.b", "com.a", "com.quorvel.runner"));
+}
+
+TEST_F(HostTest, FirstLaunchIsSentOnlyOnTheFirstLaunchOneFrameAfterTheLastModule)
+{
+    Engine::SystemInfo::SetDeviceName("Pixel 7");
+    QVRManager::DetectEnvironment();
+    HubTest::RecordingListener listener;
+    QVR::Core::Analytics::EventsMuliplexer::RegisterListener(listener);
+    auto& only = Engine::Resources::AddAsset<FrameModule>("Only");
+    RegisterHost({&only});
+
+    QVRManager::Instance();
+    Frames(2);
+    EXPECT_TRUE(listener.calls.empty());
+    Frame();
+    EXPECT_THAT(listener.calls, ElementsAre("Log(first_launch {runtime=Android, app_store=Google, device_form=Mobile, "
+                                            "device_model_name=pixel 7})"));
+
+    Boot(); // the next launch
+    QVLog::SetContextMask(68);
+    HubTest::RecordingListener second;
+    QVR::Core::Analytics::EventsMuliplexer::RegisterListener(second);
+    RegisterHost({});
+    QVRManager* host = QVRManager::Instance();
+    Frames(3);
+    EXPECT_TRUE(host->IsInitialized);
+    EXPECT_TRUE(second.calls.empty());
 }
 
 // ---- singleton ----
@@ -442,6 +474,46 @@ TEST_F(HostTest, QuitLogsRaisesTheEventAndReplacesTheCancellationToken)
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(before.stop_requested());
     EXPECT_FALSE(QVRManager::CancellationToken().stop_requested());
+}
+
+struct SaveCase {
+    const char* name;
+    std::function<void()> happen;
+};
+
+class HostSaveTest : public HostTest, public testing::WithParamInterface<SaveCase> {};
+
+TEST_P(HostSaveTest, SavesTheJsonPreferencesStore)
+{
+    Engine::Application::SetIdentifier("com.quorvel.runner");
+    RegisterHost({});
+    QVRManager::Instance();
+    Frame();
+    QVR::Core::DataManagement::QVPlayerPrefs::Set("coins", 5);
+
+    GetParam().happen();
+    Boot(); // only what reached the file survives
+
+    EXPECT_EQ(QVR::Core::DataManagement::QVPlayerPrefs::Get("coins", 0), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AppLifeCycle, HostSaveTest,
+    testing::Values(SaveCase{"Pause", [] { Engine::World::SetApplicationPause(true); }},
+                    SaveCase{"Resume", [] { Engine::World::SetApplicationPause(false); }},
+                    SaveCase{"Quit", [] { Engine::World::Quit(); }}),
+    [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HostTest, WithoutPauseOrQuitTheJsonPreferencesStoreStaysInMemory)
+{
+    Engine::Application::SetIdentifier("com.quorvel.runner");
+    RegisterHost({});
+    QVRManager::Instance();
+    Frame();
+    QVR::Core::DataManagement::QVPlayerPrefs::Set("coins", 5);
+    Frames(3);
+    Boot();
+    EXPECT_EQ(QVR::Core::DataManagement::QVPlayerPrefs::Get("coins", 0), 0);
 }
 
 } // namespace
