@@ -1,5 +1,6 @@
 #include "Platform/Engine/Tweens.h"
 
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
@@ -179,6 +180,20 @@ Vector3 OnAxis(int axis, float value)
     Vector3 v;
     (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = value;
     return v;
+}
+
+// The target itself, or, for a scene object, any of its components (its transform's tweens).
+bool TargetIs(const TweenCore& core, const Object& target)
+{
+    if (!core.hasTarget) {
+        return false;
+    }
+    const Object* own = core.target.get();
+    if (own == &target) {
+        return true;
+    }
+    const auto* component = dynamic_cast<const Component*>(own);
+    return component != nullptr && dynamic_cast<const GameObject*>(&target) == &component->gameObject();
 }
 
 } // namespace
@@ -392,7 +407,7 @@ int Tweens::KillWhere(Match match, bool complete)
 
 int Tweens::Kill(const Object& target, bool complete)
 {
-    return KillWhere([&target](const TweenCore& c) { return c.hasTarget && c.target.get() == &target; }, complete);
+    return KillWhere([&target](const TweenCore& c) { return TargetIs(c, target); }, complete);
 }
 
 int Tweens::Kill(const std::string& id, bool complete)
@@ -409,7 +424,7 @@ int Tweens::Complete(const Object& target)
 {
     std::vector<std::shared_ptr<TweenCore>> matched;
     for (const auto& core : Instance().active_) {
-        if (!core->killed && !core->nested && core->hasTarget && core->target.get() == &target && !core->complete) {
+        if (!core->killed && !core->nested && TargetIs(*core, target) && !core->complete) {
             matched.push_back(core);
         }
     }
@@ -422,8 +437,7 @@ int Tweens::Complete(const Object& target)
 bool Tweens::IsTweening(const Object& target)
 {
     for (const auto& core : Instance().active_) {
-        if (!core->killed && !core->nested && core->playing && !core->complete && core->hasTarget &&
-            core->target.get() == &target) {
+        if (!core->killed && !core->nested && core->playing && !core->complete && TargetIs(*core, target)) {
             return true;
         }
     }

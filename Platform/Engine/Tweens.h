@@ -57,7 +57,8 @@ public:
     static Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = true);
     static Engine::Sequence Sequence();
 
-    // Top-level tweens of a target or id (tweens inside sequences are not touched). Counts them.
+    // Top-level tweens of a target or id (tweens inside sequences are not touched); a scene object
+    // also stands for its components, so its transform's tweens count. Each answers how many.
     static int Kill(const Object& target, bool complete = false);
     static int Kill(const std::string& id, bool complete = false);
     static int KillAll(bool complete = false);

@@ -180,7 +180,8 @@ TEST_F(TweensTest, KillByTargetOrIdTouchesOnlyThoseTweens)
     EXPECT_EQ(Tweens::TotalPlayingTweens(), 4);
 
     Frames(10);
-    EXPECT_EQ(Tweens::Kill(camera.transform()), 2);
+    EXPECT_EQ(Tweens::Kill(camera), 2); // the object stands for its transform
+    EXPECT_EQ(Tweens::Kill(camera.transform()), 0);
     EXPECT_EQ(Tweens::Kill("fade"), 1);
     const Vector3 stopped = camera.transform().position();
     Frames(10);
@@ -188,6 +189,9 @@ TEST_F(TweensTest, KillByTargetOrIdTouchesOnlyThoseTweens)
     EXPECT_FALSE(Tweens::IsTweening(camera.transform()));
     EXPECT_EQ(Tweens::TotalPlayingTweens(), 1);
     EXPECT_GT(T().position().z, 1.0f);
+    EXPECT_EQ(Tweens::Complete(T()), 1);
+    EXPECT_FLOAT_EQ(T().position().z, 5.0f);
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 0);
 }
 
 TEST_F(TweensTest, ATweenOnADestroyedTargetStopsSilently)
