@@ -1,3 +1,4 @@
+#include "Core/Scripts/BackActionStacks.h"
 #include "Core/Scripts/Core/Analytics/EventsMuliplexer.h"
 #include "Core/Scripts/Core/DataManagement/QVPlayerPrefs.h"
 #include "Core/Scripts/Core/Logging/QVLog.h"
@@ -9,6 +10,7 @@
 #include "Platform/Android/JavaRuntime.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Input.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Time.h"
@@ -338,6 +340,22 @@ TEST_F(HostTest, AFailingQueuedActionLeavesTheRestForTheNextFrame)
     EXPECT_THAT(log.Messages(Engine::LogType::Exception), testing::Contains(testing::HasSubstr("queued action failed")));
     Frame();
     EXPECT_THAT(ran, ElementsAre(1, 3));
+}
+
+// ---- back key ----
+
+TEST_F(HostTest, TheBackKeyGoesToTheBackActionStackOncePerPress)
+{
+    RegisterHost({});
+    QVRManager::Instance();
+    int presses = 0;
+    QVR::BackActionStacks::Push("dialog", [&presses](QVR::Handler&) { ++presses; });
+    Frame();
+    EXPECT_EQ(presses, 0);
+
+    Engine::InputSim::TapKey(Engine::KeyCode::Escape);
+    Frames(3);
+    EXPECT_EQ(presses, 1);
 }
 
 // ---- frame-rate average ----
