@@ -6,6 +6,7 @@
 #include "Core/Scripts/Core/DataManagement/QVPlayerPrefs.h"
 #include "Core/Scripts/Core/Logging/QVLog.h"
 #include "Core/Scripts/Core/Modules/Ads_Core.h"
+#include "Core/Scripts/Core/Modules/Authentication_Core.h"
 #include "Core/Scripts/Core/Modules/CrossPromotions_Core.h"
 #include "Core/Scripts/Core/Modules/Module.h"
 #include "Core/Scripts/Core/Natives/Android/AndroidBridge.h"
@@ -374,6 +375,19 @@ void QVRManager::RemoveEmptyModules()
         }
     }
     modules = std::move(live);
+}
+
+Engine::Routine QVRManager::AuthenticateUser()
+{
+    using Core::Modules::Authentication_Core;
+    if (Authentication_Core::Instance() == nullptr) {
+        co_return;
+    }
+    co_await Engine::WaitForSecondsRealtime(5.0);
+    if (!Authentication_Core::IsLoggedIn()) {
+        co_await Authentication_Core::Login();
+    }
+    Engine::Debug::Log("Current UserId : " + Authentication_Core::GetUserId(true).value_or(""));
 }
 
 // ---- application life cycle ----

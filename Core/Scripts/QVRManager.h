@@ -90,6 +90,8 @@ public:
 
     std::string CompilatioTime() const;
     void RemoveEmptyModules();
+    // With a login module: after 5 s of real time, logs in when needed and logs the user id.
+    Engine::Routine AuthenticateUser();
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 #include "Core/Scripts/Core/Analytics/EventsMuliplexer.h"
 #include "Core/Scripts/Core/DataManagement/QVPlayerPrefs.h"
 #include "Core/Scripts/Core/Logging/QVLog.h"
+#include "Core/Scripts/Core/Modules/Authentication_Core.h"
 #include "Core/Scripts/Core/Modules/CrossPromotions_Core.h"
 #include "Core/Scripts/Core/Modules/Module.h"
 #include "Core/Scripts/CoreConfig.h"
@@ -492,6 +493,53 @@ TEST_F(HostTest, QuitLogsRaisesTheEventAndReplacesTheCancellationToken)
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(before.stop_requested());
     EXPECT_FALSE(QVRManager::CancellationToken().stop_requested());
+}
+
+// ---- login ----
+
+class ScriptedLogin : public QVR::Core::Modules::Authentication_Core {
+public:
+    int logins = 0;
+    bool loggedIn = false;
+
+protected:
+    void OnLoad() override { SetInstance(this); }
+    bool isLoggedIn() override { return loggedIn; }
+    Engine::Routine login() override
+    {
+        ++logins;
+        loggedIn = true;
+        co_return;
+    }
+    Engine::Routine logout() override { co_return; }
+    std::string getUserId() override { return "player-7"; }
+    std::string getUserName() override { return ""; }
+    std::string getUserEmail() override { return ""; }
+};
+
+TEST_F(HostTest, AuthenticateUserLogsInAfterFiveSecondsOfRealTime)
+{
+    auto& login = Engine::Resources::AddAsset<ScriptedLogin>("Login");
+    RegisterHost({});
+    QVRManager* host = QVRManager::Instance();
+    Engine::Time::SetTimeScale(0.0f);
+    host->StartCoroutine(host->AuthenticateUser());
+
+    Seconds(4.9);
+    EXPECT_EQ(login.logins, 0);
+    Seconds(0.1);
+    EXPECT_EQ(login.logins, 1);
+    EXPECT_TRUE(log.Contains("Current UserId : player-7"));
+}
+
+TEST_F(HostTest, AuthenticateUserWithoutALoginModuleDoesNothing)
+{
+    RegisterHost({});
+    QVRManager* host = QVRManager::Instance();
+    const auto routine = host->StartCoroutine(host->AuthenticateUser());
+    EXPECT_FALSE(host->IsRoutineRunning(routine));
+    Seconds(6.0);
+    EXPECT_THAT(log.Messages(), testing::Not(testing::Contains(testing::StartsWith("Current UserId"))));
 }
 
 struct SaveCase {
