@@ -1,0 +1,24 @@
+#include "Platform/Engine/UI/Toggle.h"
+
+namespace Engine {
+
+void Toggle::SetIsOn(bool on)
+{
+    if (on == isOn_) {
+        return;
+    }
+    isOn_ = on;
+    onValueChanged.Invoke(isOn_);
+}
+
+bool Toggle::Press()
+{
+    if (!IsPressable()) {
+        return false;
+    }
+    SelectOnPress();
+    Notify([this] { SetIsOn(!isOn_); });
+    return true;
+}
+
+} // namespace Engine
