@@ -6,6 +6,8 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
+#include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/CanvasScaler.h"
 
 #include <string>
 
@@ -29,6 +31,12 @@ void RegisterFramework()
 {
     Engine::Resources::RegisterTemplate("QVRManager", []() -> Engine::GameObject& {
         auto& root = Engine::GameObject::Create("QVRManager");
+        // The framework's overlays sit on the host's own canvas, laid out for a 1080 x 1920 screen.
+        auto& canvas = Engine::GameObject::Create("Canvas", &root.transform());
+        canvas.AddComponent<Engine::Canvas>().SetSortingOrder(100);
+        auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
+        scaler.SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler.SetReferenceResolution({1080.0f, 1920.0f});
         auto& host = root.AddComponent<QVR::QVRManager>();
         // The host's module list, in start-up order.
         host.modules.emplace_back(&LoadModule<QVR::CoreConfig>("CoreConfig"));

@@ -18,6 +18,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/TextForm.h"
+#include "Platform/Engine/UI/CanvasScaler.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/World.h"
 
@@ -75,19 +76,24 @@ Engine::Event<> QVRManager::ApplicationQuit;
 std::mutex QVRManager::mainThreadRunnablesLock_;
 std::deque<std::function<void()>> QVRManager::mainThreadRunnables;
 
-namespace {
 // A new world is a new process: the host's statics start over with it.
-const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] {
-        S() = HostStatics{};
-        mainThread.store(std::thread::id{});
-        QVRManager::ApplicationQuit.Clear();
-        std::lock_guard lock(cancellationLock);
-        cancellationSource = std::stop_source();
-    });
+const bool QVRManager::resetHookRegistered_ = [] {
+    Engine::World::AddResetHook(&QVRManager::ResetStatics);
     return true;
 }();
-} // namespace
+
+void QVRManager::ResetStatics()
+{
+    S() = HostStatics{};
+    mainThread.store(std::thread::id{});
+    ApplicationQuit.Clear();
+    {
+        std::lock_guard lock(mainThreadRunnablesLock_);
+        mainThreadRunnables.clear();
+    }
+    std::lock_guard lock(cancellationLock);
+    cancellationSource = std::stop_source();
+}
 
 // ---- static state ----
 
@@ -318,9 +324,17 @@ std::vector<std::string> QVRManager::GetInstalledApps() const
     return apps;
 }
 
-void QVRManager::SetCanvasScaler() {}
+void QVRManager::SetCanvasScaler()
+{
+    SetCanvasScaler(Engine::Screen::width() > Engine::Screen::height() ? 1.0f : 0.0f);
+}
 
-void QVRManager::SetCanvasScaler(float value) { (void)value; }
+void QVRManager::SetCanvasScaler(float value)
+{
+    if (auto* scaler = GetComponentInChildren<Engine::CanvasScaler>(true)) {
+        scaler->SetMatchWidthOrHeight(value);
+    }
+}
 
 void QVRManager::OpenPrivacyPolicy()
 {

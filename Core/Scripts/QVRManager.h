@@ -107,6 +107,9 @@ private:
     void InitModuleSafely(const Engine::Ref<Core::Modules::Module>& module);
     void DrainMainThreadQueue();
     static void UpdateFrameRateAverage(float unscaledDeltaTime);
+    static void ResetStatics();
+
+    static const bool resetHookRegistered_;
 
     // Process-wide, so that another thread never has to reach the host (or make one) to hand over
     // work; every access holds the lock.

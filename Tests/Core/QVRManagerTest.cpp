@@ -15,6 +15,7 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Engine/UI/CanvasScaler.h"
 
 #include "Core/Analytics/RecordingListener.h"
 #include "Core/DataManagement/DataManagementFixture.h"
@@ -213,6 +214,25 @@ TEST_F(HostTest, FirstLaunchIsSentOnlyOnTheFirstLaunchOneFrameAfterTheLastModule
     EXPECT_TRUE(second.calls.empty());
 }
 
+TEST_F(HostTest, StartUpMatchesTheCanvasToTheHeightOnAWideScreenOnly)
+{
+    Engine::CanvasScaler* scaler = nullptr;
+    Engine::Resources::RegisterTemplate("QVRManager", [&scaler]() -> Engine::GameObject& {
+        auto& go = Engine::GameObject::Create("QVRManager");
+        scaler = &Engine::GameObject::Create("Canvas", &go.transform()).AddComponent<Engine::CanvasScaler>();
+        go.AddComponent<QVRManager>();
+        return go;
+    });
+    Engine::Screen::SetSize(1920, 1080);
+    QVRManager* host = QVRManager::Instance();
+    Frame();
+    EXPECT_EQ(scaler->matchWidthOrHeight(), 1.0f);
+
+    Engine::Screen::SetSize(1080, 1920);
+    host->SetCanvasScaler();
+    EXPECT_EQ(scaler->matchWidthOrHeight(), 0.0f);
+}
+
 // ---- singleton ----
 
 // Reads the host while it wakes, before the host in the same scene has woken.
@@ -325,6 +345,17 @@ TEST_F(HostTest, WorkFromAnotherThreadWithoutAHostMakesNoObjectAndWaitsForTheHos
     EXPECT_TRUE(ran);
 }
 
+TEST_F(HostTest, QueuedWorkDoesNotOutliveItsWorld)
+{
+    bool ran = false;
+    std::thread([&ran] { QVRManager::RunOnMainThread([&ran] { ran = true; }); }).join();
+    Boot();
+    RegisterHost({});
+    QVRManager::Instance();
+    Frame();
+    EXPECT_FALSE(ran);
+}
+
 TEST_F(HostTest, AFailingQueuedActionLeavesTheRestForTheNextFrame)
 {
     RegisterHost({});
@@ -417,6 +448,8 @@ struct EnvironmentCase {
     std::vector<std::string> lines;
     bool fireTV;
 };
+
+void PrintTo(const EnvironmentCase& c, std::ostream* os) { *os << c.name; }
 
 class EnvironmentTest : public HostTest, public testing::WithParamInterface<EnvironmentCase> {};
 
@@ -546,6 +579,8 @@ struct SaveCase {
     const char* name;
     std::function<void()> happen;
 };
+
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 class HostSaveTest : public HostTest, public testing::WithParamInterface<SaveCase> {};
 
