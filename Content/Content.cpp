@@ -7,6 +7,7 @@ void RegisterAll(std::optional<int> logMaskOverride)
     RegisterLoadHooks(logMaskOverride);
     RegisterFramework();
     RegisterHomeScene();
+    RegisterCharacters();
 }
 
 } // namespace Content

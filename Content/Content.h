@@ -15,6 +15,11 @@ void RegisterHomeScene();
 // The framework host template "QVRManager" and its module assets.
 void RegisterFramework();
 
+// The runner's animation controller asset "RunnerAnimator" and the character templates using it.
+void RegisterRunnerAnimator();
+void RegisterToran();
+void RegisterCharacters();
+
 // The load-time hooks, in their fixed order: the game's log mask, environment detection, analytics.
 void RegisterLoadHooks(std::optional<int> logMaskOverride = std::nullopt);
 

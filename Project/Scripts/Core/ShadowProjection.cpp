@@ -1,0 +1,19 @@
+#include "Project/Scripts/Core/ShadowProjection.h"
+
+#include "Platform/Engine/Transform.h"
+
+#include <cmath>
+
+void ShadowProjection::Start() { _currentShadowSize = decalSize.x; }
+
+void ShadowProjection::ScaleShadow(float jumpStartPos, float jumpHeight)
+{
+    if (jumpHeight == 0.0f) {
+        return;
+    }
+    const float rise = std::fabs(transform().position().y - jumpStartPos);
+    const float size = _currentShadowSize * (1.0f - shadowSaleDownPercent * rise / jumpHeight);
+    decalSize = Engine::Vector3(size, size, decalSize.z);
+}
+
+void ShadowProjection::ResetShadow() { decalSize = Engine::Vector3(_currentShadowSize, _currentShadowSize, decalSize.z); }
