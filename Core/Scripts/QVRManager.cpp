@@ -10,6 +10,7 @@
 #include "Core/Scripts/Core/Modules/CrossPromotions_Core.h"
 #include "Core/Scripts/Core/Modules/Module.h"
 #include "Core/Scripts/Core/Natives/Android/AndroidBridge.h"
+#include "Core/Scripts/Core/Utils/MiscMethods.h"
 #include "Core/Scripts/CoreConfig.h"
 
 #include "Platform/Engine/Application.h"
@@ -18,7 +19,9 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/TextForm.h"
+#include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/CanvasScaler.h"
+#include "Platform/Engine/UI/EventSystem.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/World.h"
 
@@ -344,6 +347,8 @@ void QVRManager::OpenPrivacyPolicy()
     }
     if (!IsTV()) {
         Engine::Application::OpenURL(config->PrivacyPolicyUrl);
+    } else if (QVRManager* host = Instance()) {
+        host->StartCoroutine(host->ShowQRPanel());
     }
 }
 
@@ -355,6 +360,47 @@ void QVRManager::OpenTermsOfService()
     }
     if (!IsTV()) {
         Engine::Application::OpenURL(config->TermsOfServiceUrl);
+    } else if (QVRManager* host = Instance()) {
+        host->StartCoroutine(host->ShowQRPanel());
+    }
+}
+
+namespace {
+void Focus(Engine::GameObject* object)
+{
+    if (Engine::EventSystem* system = Engine::EventSystem::current()) {
+        system->SetSelectedGameObject(object);
+    }
+}
+} // namespace
+
+Engine::Routine QVRManager::ShowQRPanel()
+{
+    const Engine::Ref<Engine::GameObject> panel(Engine::Resources::Instantiate("QRPanel", &transform()));
+    if (!panel) {
+        co_return;
+    }
+    const Engine::Ref<Engine::Button> button(panel->GetComponentInChildren<Engine::Button>(true));
+    if (!button) {
+        co_return;
+    }
+    const Engine::EventSystem* system = Engine::EventSystem::current();
+    const Engine::Ref<Engine::GameObject> remembered(system != nullptr ? system->currentSelectedGameObject() : nullptr);
+    Focus(&button->gameObject());
+    button->onClick.Subscribe([panel, remembered] {
+        if (Engine::GameObject* open = panel.get()) {
+            open->SetActive(false);
+            Engine::Object::Destroy(open);
+        }
+        Core::Utils::MiscMethods::SelectActiveButton(remembered.get());
+    });
+    // A remote's arrows may move the focus away; it comes back until the panel is closed.
+    while (button && button->gameObject().activeInHierarchy()) {
+        co_await Engine::NextFrame{};
+        co_await Engine::NextFrame{};
+        if (button && button->gameObject().activeInHierarchy()) {
+            Focus(&button->gameObject());
+        }
     }
 }
 

@@ -106,6 +106,8 @@ private:
     Engine::Routine StartUp();
     void InitModuleSafely(const Engine::Ref<Core::Modules::Module>& module);
     void DrainMainThreadQueue();
+    // TV: a panel with the address as a QR code, closed by its one button.
+    Engine::Routine ShowQRPanel();
     static void UpdateFrameRateAverage(float unscaledDeltaTime);
     static void ResetStatics();
 

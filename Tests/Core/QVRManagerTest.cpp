@@ -15,7 +15,10 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/CanvasScaler.h"
+#include "Platform/Engine/UI/EventSystem.h"
+#include "Platform/Engine/UI/UI.h"
 
 #include "Core/Analytics/RecordingListener.h"
 #include "Core/DataManagement/DataManagementFixture.h"
@@ -573,6 +576,71 @@ TEST_F(HostTest, AuthenticateUserWithoutALoginModuleDoesNothing)
     EXPECT_FALSE(host->IsRoutineRunning(routine));
     Seconds(6.0);
     EXPECT_THAT(log.Messages(), testing::Not(testing::Contains(testing::StartsWith("Current UserId"))));
+}
+
+// ---- policy pages on TV ----
+
+class QRPanelTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        Engine::Resources::AddAsset<QVR::CoreConfig>("CoreConfig");
+        RegisterHost({});
+        Engine::Resources::RegisterTemplate("QRPanel", []() -> Engine::GameObject& {
+            auto& panel = Engine::GameObject::Create("QRPanel");
+            Engine::GameObject::Create("Close", &panel.transform()).AddComponent<Engine::Button>();
+            return panel;
+        });
+        auto& ui = Engine::GameObject::Create("EventSystem");
+        events = &ui.AddComponent<Engine::EventSystem>();
+        settings = &Engine::GameObject::Create("Settings");
+        settings->AddComponent<Engine::Button>();
+        other = &Engine::GameObject::Create("Other");
+        events->SetSelectedGameObject(settings);
+    }
+
+    Engine::EventSystem* events = nullptr;
+    Engine::GameObject* settings = nullptr;
+    Engine::GameObject* other = nullptr;
+};
+
+TEST_F(QRPanelTest, OnTVThePanelHoldsTheFocusUntilClosedThenGivesItBack)
+{
+    Engine::SystemInfo::SetDeviceModel("AFTMM");
+    QVRManager::DetectEnvironment();
+    QVRManager* host = QVRManager::Instance();
+
+    QVRManager::OpenPrivacyPolicy();
+
+    EXPECT_TRUE(Engine::Application::OpenedUrls().empty());
+    auto* button = host->GetComponentInChildren<Engine::Button>(true);
+    ASSERT_NE(button, nullptr);
+    Engine::GameObject* close = &button->gameObject();
+    EXPECT_EQ(events->currentSelectedGameObject(), close);
+
+    events->SetSelectedGameObject(other);
+    Frame();
+    EXPECT_EQ(events->currentSelectedGameObject(), other);
+    Frame();
+    EXPECT_EQ(events->currentSelectedGameObject(), close);
+
+    const Engine::Ref<Engine::GameObject> panel(&close->transform().parent()->gameObject());
+    EXPECT_EQ(panel->transform().parent(), &host->transform());
+    ASSERT_TRUE(Engine::UI::Press(*close));
+    EXPECT_EQ(events->currentSelectedGameObject(), settings);
+    Frames(3);
+    EXPECT_FALSE(panel);
+    EXPECT_EQ(events->currentSelectedGameObject(), settings);
+}
+
+TEST_F(QRPanelTest, OffTVThePageOpensInTheBrowser)
+{
+    QVRManager::DetectEnvironment();
+    QVRManager* host = QVRManager::Instance();
+    QVRManager::OpenTermsOfService();
+    EXPECT_THAT(Engine::Application::OpenedUrls(), ElementsAre(QVR::CoreConfig::Instance()->TermsOfServiceUrl));
+    EXPECT_EQ(host->GetComponentInChildren<Engine::Button>(true), nullptr);
 }
 
 struct SaveCase {
