@@ -9,9 +9,9 @@
 
 namespace Engine {
 
-// A picture an image shows: a named region of a texture and the pivot it turns about. Sprites are
-// shared, immutable assets; images and level data hold them through SpriteRef, and two holders
-// show the same sprite exactly when they hold the same pointer.
+// A picture the UI or a 2D renderer shows: a named region of a texture and the pivot it turns
+// about. Sprites are shared, immutable assets; images and level data hold them through SpriteRef,
+// and two holders show the same sprite exactly when they hold the same pointer.
 class Sprite {
 public:
     // A sprite known by name only (design data that names its art).

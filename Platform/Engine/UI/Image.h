@@ -2,7 +2,7 @@
 
 #include "Platform/Engine/Math.h"
 #include "Platform/Engine/UI/Graphic.h"
-#include "Platform/Engine/UI/Sprite.h"
+#include "Platform/Engine/Sprite.h"
 
 namespace Engine {
 
