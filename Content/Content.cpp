@@ -8,6 +8,7 @@ void RegisterAll(std::optional<int> logMaskOverride)
     RegisterFramework();
     RegisterHomeScene();
     RegisterCharacters();
+    RegisterRunFlow();
 }
 
 } // namespace Content

@@ -20,6 +20,9 @@ void RegisterRunnerAnimator();
 void RegisterToran();
 void RegisterCharacters();
 
+// The story and endless level assets with their scenes, and the run managers of the home scene.
+void RegisterRunFlow();
+
 // The load-time hooks, in their fixed order: the game's log mask, environment detection, analytics.
 void RegisterLoadHooks(std::optional<int> logMaskOverride = std::nullopt);
 

@@ -1,0 +1,158 @@
+#include "Content/Content.h"
+
+#include "Project/Scripts/Core/AudioManager.h"
+#include "Project/Scripts/Core/GameMode.h"
+#include "Project/Scripts/Core/InputManager.h"
+#include "Project/Scripts/Core/LevelManager.h"
+#include "Project/Scripts/Core/Player.h"
+#include "Project/Scripts/Core/ScreenManager.h"
+#include "Project/Scripts/Core/TutorialSequence.h"
+#include "Project/Scripts/ScriptableObjects/Level.h"
+#include "Project/Scripts/UI/LoadingScreen.h"
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Transform.h"
+
+#include <string>
+#include <vector>
+
+namespace Content {
+
+namespace {
+
+struct StoryLevel {
+    const char* sceneName;
+    int targetScore;
+    int targetCoins;
+    int targetEnemiesKilled;
+    const char* missionObjective;
+};
+
+// The tutorial first (its mission is never checked: the tutorial ends the level), then two plain
+// levels. The track content comes with the track ring.
+const StoryLevel storyLevels[] = {
+    {"Level1", 0, 0, 0, "Learn to run"},
+    {"Level2", 600, 30, 0, "Score 600 and collect 30 coins"},
+    {"Level3", 1200, 60, 2, "Score 1200, collect 60 coins and defeat 2 enemies"},
+};
+
+const char* const endlessWorlds[] = {"Village", "Forest", "Mountain", "Underground", "Palace"};
+
+Level& AddLevel(const std::string& name, const std::string& sceneName, GameMode mode)
+{
+    Level& level = Engine::Resources::AddAsset<Level>(name);
+    level.sceneName = sceneName;
+    level.gameMode = mode;
+    return level;
+}
+
+void RegisterLevelAssets()
+{
+    int unlocksAt = 1;
+    for (const StoryLevel& story : storyLevels) {
+        Level& level = AddLevel(story.sceneName, story.sceneName, GameMode::Level);
+        level.targetScore = story.targetScore;
+        level.targetCoins = story.targetCoins;
+        level.targetEnemiesKilled = story.targetEnemiesKilled;
+        level.missionObjective = story.missionObjective;
+        level.characterUnlocksAt = unlocksAt++;
+    }
+    for (const char* world : endlessWorlds) {
+        AddLevel(world, world, GameMode::Endless);
+    }
+}
+
+// A level scene: its root with the "Environment" child the level client builds into.
+Engine::GameObject& LevelRoot(const std::string& sceneName)
+{
+    Engine::GameObject& root = Engine::GameObject::Create(sceneName);
+    Engine::GameObject::Create("Environment", &root.transform());
+    return root;
+}
+
+void BuildTutorialLevel()
+{
+    Engine::GameObject& root = LevelRoot("Level1");
+    Engine::GameObject& holder = Engine::GameObject::Create("TutorialSequence", &root.transform());
+    auto& tutorial = holder.AddComponent<TutorialSequence>();
+    const std::pair<Engine::Ref<Engine::GameObject>*, const char*> steps[] = {
+        {&tutorial.jumpSequence, "Jump"},   {&tutorial.slideSequence, "Slide"},
+        {&tutorial.switchLeftSequence, "SwitchLeft"}, {&tutorial.switchRightSequence, "SwitchRight"},
+        {&tutorial.tackleSequence, "Tackle"}, {&tutorial.punchSequence, "Punch"},
+        {&tutorial.powerUp, "PowerUp"}};
+    for (const auto& [step, name] : steps) {
+        step->Reset(&Engine::GameObject::Create(name, &holder.transform()));
+    }
+}
+
+void RegisterLevelScenes()
+{
+    Engine::SceneManager::RegisterScene("Level1", BuildTutorialLevel);
+    for (const StoryLevel& story : storyLevels) {
+        const std::string name = story.sceneName;
+        if (name != "Level1") {
+            Engine::SceneManager::RegisterScene(name, [name] { LevelRoot(name); });
+        }
+    }
+    for (const char* world : endlessWorlds) {
+        const std::string name = world;
+        Engine::SceneManager::RegisterScene(name, [name] { LevelRoot(name); });
+    }
+}
+
+template <typename T>
+void AddManager(const char* name)
+{
+    Engine::GameObject::Create(name).AddComponent<T>();
+}
+
+void AddRunManagers()
+{
+    // Filled before it wakes, as it would be from a scene file.
+    Engine::GameObject& levelObject = Engine::GameObject::Create("LevelManager");
+    levelObject.SetActive(false);
+    auto& levelManager = levelObject.AddComponent<LevelManager>();
+    for (const StoryLevel& story : storyLevels) {
+        levelManager.levels.emplace_back(Engine::Resources::Load<Level>(story.sceneName));
+    }
+    for (const char* world : endlessWorlds) {
+        levelManager.endless.emplace_back(Engine::Resources::Load<Level>(world));
+    }
+    levelObject.SetActive(true);
+
+    AddManager<InputManager>("InputManager");
+    AddManager<Player>("Player");
+    AddManager<AudioManager>("AudioManager");
+
+    // The screen manager sits on the UI canvas, the loading overlay beneath it, hidden.
+    Engine::GameObject* canvas = Engine::GameObject::Find("UI");
+    if (canvas == nullptr) {
+        canvas = &Engine::GameObject::Create("UI");
+    }
+    if (canvas->GetComponent<ScreenManager>() != nullptr) {
+        return;
+    }
+    Engine::GameObject& overlay = Engine::GameObject::Create("LoadingScreen", &canvas->transform());
+    overlay.AddComponent<LoadingScreen>();
+    overlay.SetActive(false);
+    canvas->AddComponent<ScreenManager>();
+}
+
+} // namespace
+
+// The level assets, the level scenes, and the run managers, which join the home scene each time it
+// loads (copies brought by a later load remove themselves, as the managers do).
+void RegisterRunFlow()
+{
+    RegisterLevelAssets();
+    RegisterLevelScenes();
+    Engine::SceneManager::sceneLoaded.Subscribe([](Engine::Scene scene, Engine::LoadSceneMode) {
+        if (scene.name() == "Home") {
+            AddRunManagers();
+        }
+    });
+}
+
+} // namespace Content

@@ -1,0 +1,111 @@
+#include "Content/Content.h"
+
+#include "Project/Support/SaveDataFixture.h"
+
+#include "Project/Scripts/Core/InputManager.h"
+#include "Project/Scripts/Core/LevelManager.h"
+#include "Project/Scripts/Core/Player.h"
+#include "Project/Scripts/Core/PlayerData.h"
+#include "Project/Scripts/Core/ScreenManager.h"
+#include "Project/Scripts/Core/TutorialSequence.h"
+#include "Project/Scripts/ScriptableObjects/Level.h"
+#include "Project/Scripts/UI/LoadingScreen.h"
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/World.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+using testing::ElementsAre;
+
+namespace {
+
+class RunFlowContent : public Testing::SaveDataFixture {
+protected:
+    void SetUp() override
+    {
+        SaveDataFixture::SetUp();
+        Content::RegisterAll();
+        World::Boot("Home");
+        LevelManager::OnLevelSceneLoaded.Subscribe([this] { loaded.push_back(SceneManager::GetActiveScene().name()); });
+    }
+
+    static std::vector<std::string> SceneNames(const std::vector<Ref<Level>>& list)
+    {
+        std::vector<std::string> names;
+        for (const auto& level : list) {
+            names.push_back(level ? level->sceneName : "<none>");
+        }
+        return names;
+    }
+
+    void UntilLoaded(std::size_t count)
+    {
+        for (int i = 0; i < 900 && loaded.size() < count; ++i) {
+            Frame();
+        }
+    }
+
+    std::vector<std::string> loaded;
+};
+
+TEST_F(RunFlowContent, TheHomeSceneHoldsTheRunManagersWithTheTutorialTwoLevelsAndTheFiveWorlds)
+{
+    LevelManager* level = LevelManager::Instance();
+    ASSERT_NE(level, nullptr);
+    EXPECT_NE(InputManager::Instance(), nullptr);
+    EXPECT_NE(Player::Instance(), nullptr);
+    ASSERT_NE(ScreenManager::Instance(), nullptr);
+    ASSERT_NE(ScreenManager::Instance()->LoadingScreen(), nullptr);
+    EXPECT_FALSE(ScreenManager::Instance()->LoadingScreen()->gameObject().activeSelf());
+    EXPECT_THAT(SceneNames(level->levels), ElementsAre("Level1", "Level2", "Level3"));
+    EXPECT_THAT(SceneNames(level->endless), ElementsAre("Village", "Forest", "Mountain", "Underground", "Palace"));
+}
+
+TEST_F(RunFlowContent, EveryLevelAndWorldLoadsFromHomeAndTheManagersSurviveTheWayBack)
+{
+    LevelManager* level = LevelManager::Instance();
+    std::size_t runs = 0;
+    for (int index = 0; index < 3; ++index) {
+        PlayerData::SetCurrentLevel(index);
+        level->currentMode = GameMode::Level;
+        level->LoadGame();
+        UntilLoaded(++runs);
+        level->LoadHome({});
+        Seconds(4);
+    }
+    for (int index = 0; index < 5; ++index) {
+        PlayerData::SetCurrentEndLessLevel(index);
+        level->currentMode = GameMode::Endless;
+        level->LoadGame();
+        UntilLoaded(++runs);
+        level->LoadHome({});
+        Seconds(4);
+    }
+    EXPECT_THAT(loaded, ElementsAre("Level1", "Level2", "Level3", "Village", "Forest", "Mountain", "Underground", "Palace"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Home");
+    EXPECT_EQ(LevelManager::Instance(), level);
+    EXPECT_EQ(World::FindObjectsOfType<LevelManager>(true).size(), 1u);
+    EXPECT_EQ(World::FindObjectsOfType<ScreenManager>(true).size(), 1u);
+}
+
+TEST_F(RunFlowContent, TheTutorialLevelCarriesTheTutorialUntilItIsComplete)
+{
+    LevelManager::Instance()->LoadGame();
+    UntilLoaded(1);
+    EXPECT_NE(World::FindObjectOfType<TutorialSequence>(), nullptr);
+
+    LevelManager::Instance()->LoadHome({});
+    Seconds(4);
+    PlayerData::SetIsTutorialComplete(true);
+    LevelManager::Instance()->LoadGame();
+    UntilLoaded(2);
+    EXPECT_EQ(World::FindObjectOfType<TutorialSequence>(true), nullptr);
+}
+
+} // namespace
