@@ -53,23 +53,13 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() / "qvr-auth-test";
-        std::filesystem::remove_all(folder);
-        Engine::Application::SetPersistentDataPath(folder.string());
         runner = &Engine::GameObject::Create("Runner").AddComponent<RunnerComponent>();
-    }
-
-    void TearDown() override
-    {
-        EngineFixture::TearDown();
-        std::filesystem::remove_all(folder);
     }
 
     class RunnerComponent : public Engine::Component {};
 
     FakeLogin& LoadModule() { return Engine::Resources::AddAsset<FakeLogin>("Authentication"); }
 
-    std::filesystem::path folder;
     RunnerComponent* runner = nullptr;
 };
 

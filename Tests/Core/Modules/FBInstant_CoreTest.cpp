@@ -39,20 +39,10 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() / "qvr-fbinstant-test";
-        std::filesystem::remove_all(folder);
-        Engine::Application::SetPersistentDataPath(folder.string());
         host = &Engine::GameObject::Create("QVRManager").AddComponent<QVRManager>();
         module = &Engine::Resources::AddAsset<FakeInstant>("FBInstant");
     }
 
-    void TearDown() override
-    {
-        EngineFixture::TearDown();
-        std::filesystem::remove_all(folder);
-    }
-
-    std::filesystem::path folder;
     QVRManager* host = nullptr;
     FakeInstant* module = nullptr;
 };

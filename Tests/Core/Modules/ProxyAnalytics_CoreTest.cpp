@@ -54,9 +54,6 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() / "qvr-proxy-test";
-        std::filesystem::remove_all(folder);
-        Engine::Application::SetPersistentDataPath(folder.string());
         Engine::Resources::RegisterTemplate("QVRManager", []() -> Engine::GameObject& {
             auto& go = Engine::GameObject::Create("QVRManager");
             go.AddComponent<QVRManager>();
@@ -67,13 +64,6 @@ protected:
         ProxyAnalytics_Core::OnConsentBoxHidden.Subscribe([this] { events.push_back("hidden"); });
     }
 
-    void TearDown() override
-    {
-        EngineFixture::TearDown();
-        std::filesystem::remove_all(folder);
-    }
-
-    std::filesystem::path folder;
     QVRManager* host = nullptr;
     std::vector<std::string> events;
 };
