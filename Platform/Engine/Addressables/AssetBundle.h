@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine::AddressableAssets {
+
+// The downloaded content groups as loaded bundles.
+class AssetBundle {
+public:
+    // Forgets every loaded bundle. With `unloadAllObjects`, what was loaded from remote groups goes with
+    // them: those asset loads are released (their results read empty) and their instances destroyed.
+    // The device cache is untouched.
+    static void UnloadAllAssetBundles(bool unloadAllObjects);
+};
+
+} // namespace Engine::AddressableAssets

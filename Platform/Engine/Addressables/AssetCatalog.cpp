@@ -1,0 +1,182 @@
+#include "Platform/Engine/Addressables/AssetCatalog.h"
+
+#include "Platform/Engine/Addressables/AddressablesState.h"
+
+#include <algorithm>
+
+namespace Engine::AddressableAssets {
+
+using detail::S;
+
+namespace {
+
+void Register(const std::string& key, detail::Entry entry)
+{
+    detail::EnsureRunner();
+    S().entries[key] = std::move(entry);
+}
+
+template <typename Map>
+int CountOf(const Map& counts, const std::string& key)
+{
+    const auto found = counts.find(key);
+    return found != counts.end() ? found->second : 0;
+}
+
+} // namespace
+
+void AssetCatalog::RegisterGroup(const std::string& group, std::int64_t downloadBytes, bool cached)
+{
+    detail::EnsureRunner();
+    const std::int64_t size = std::max<std::int64_t>(0, downloadBytes);
+    S().groups[group] = detail::Group{size, cached ? size : 0, cached};
+}
+
+void AssetCatalog::RegisterTemplate(const std::string& key, const std::string& templateName, const std::string& group)
+{
+    Register(key, detail::Entry{EntryKind::Template, templateName, Material(), group});
+}
+
+void AssetCatalog::RegisterMaterial(const std::string& key, const Material& material, const std::string& group)
+{
+    Register(key, detail::Entry{EntryKind::Material, std::string(), material, group});
+}
+
+void AssetCatalog::RegisterScene(const std::string& key, const std::string& sceneName, const std::string& group)
+{
+    Register(key, detail::Entry{EntryKind::Scene, sceneName, Material(), group});
+}
+
+bool AssetCatalog::HasKey(const std::string& key) { return S().entries.count(key) != 0 || S().groups.count(key) != 0; }
+
+std::optional<AssetCatalog::EntryKind> AssetCatalog::KindOf(const std::string& key)
+{
+    const auto found = S().entries.find(key);
+    if (found == S().entries.end()) {
+        return std::nullopt;
+    }
+    return found->second.kind;
+}
+
+std::vector<std::string> AssetCatalog::GroupsOf(const std::string& key) { return detail::GroupsOfKey(key); }
+
+bool AssetCatalog::IsCached(const std::string& group)
+{
+    const auto found = S().groups.find(group);
+    return found != S().groups.end() && found->second.cached;
+}
+
+void AssetCatalog::SetCached(const std::string& group, bool cached)
+{
+    const auto found = S().groups.find(group);
+    if (found == S().groups.end()) {
+        return;
+    }
+    found->second.cached = cached;
+    found->second.downloaded = cached ? found->second.size : 0;
+}
+
+std::int64_t AssetCatalog::DownloadedBytes(const std::string& group)
+{
+    const auto found = S().groups.find(group);
+    return found != S().groups.end() ? found->second.downloaded : 0;
+}
+
+void AssetCatalog::SetLoadFrames(int frames)
+{
+    detail::EnsureRunner();
+    S().loadFrames = std::max(1, frames);
+}
+
+void AssetCatalog::SetLoadFrames(const std::string& key, int frames)
+{
+    detail::EnsureRunner();
+    S().keyLoadFrames[key] = std::max(1, frames);
+}
+
+void AssetCatalog::SetInitializationFrames(int frames)
+{
+    detail::EnsureRunner();
+    S().initFrames = std::max(1, frames);
+}
+
+void AssetCatalog::SetInitializationFailure(std::optional<std::string> error)
+{
+    detail::EnsureRunner();
+    S().initFailure = std::move(error);
+}
+
+void AssetCatalog::FailLoads(const std::string& key, std::string error)
+{
+    detail::EnsureRunner();
+    S().loadFailures[key] = std::move(error);
+}
+
+void AssetCatalog::FailSizeQueries(const std::string& key, std::string error)
+{
+    detail::EnsureRunner();
+    S().sizeFailures[key] = std::move(error);
+}
+
+void AssetCatalog::FailDownloads(const std::string& keyOrGroup, std::string error, std::int64_t afterBytes)
+{
+    detail::EnsureRunner();
+    std::vector<std::string> groups = detail::GroupsOfKey(keyOrGroup);
+    if (groups.empty()) {
+        groups.push_back(keyOrGroup); // a group registered later
+    }
+    for (const std::string& group : groups) {
+        S().downloadFailures[group] = detail::DownloadFailure{error, std::max<std::int64_t>(0, afterBytes)};
+    }
+}
+
+void AssetCatalog::ClearFailures()
+{
+    S().loadFailures.clear();
+    S().sizeFailures.clear();
+    S().downloadFailures.clear();
+    S().initFailure.reset();
+}
+
+void AssetCatalog::SetDownloadSpeed(std::int64_t bytesPerFrame)
+{
+    detail::EnsureRunner();
+    S().downloadSpeed = std::max<std::int64_t>(0, bytesPerFrame);
+}
+
+void AssetCatalog::SetOfflineDownloadsFail(bool fail)
+{
+    detail::EnsureRunner();
+    S().offlineDownloadsFail = fail;
+}
+
+bool AssetCatalog::IsInitialized() { return S().init == detail::InitState::Succeeded; }
+
+int AssetCatalog::LoadCount(const std::string& key) { return CountOf(S().loadCounts, key); }
+
+int AssetCatalog::ReleaseCount(const std::string& key) { return CountOf(S().releaseCounts, key); }
+
+int AssetCatalog::HeldCount(const std::string& key)
+{
+    int count = 0;
+    for (const auto& weak : S().held) {
+        const auto op = weak.lock();
+        count += op != nullptr && !op->released && op->key == key ? 1 : 0;
+    }
+    return count;
+}
+
+int AssetCatalog::DownloadCount(const std::string& group) { return CountOf(S().downloadCounts, group); }
+
+int AssetCatalog::UnloadAllAssetBundlesCount() { return S().unloadAllCount; }
+
+int AssetCatalog::RunningOperationCount()
+{
+    int count = 0;
+    for (const auto& job : S().jobs) {
+        count += job.op->released ? 0 : 1;
+    }
+    return count;
+}
+
+} // namespace Engine::AddressableAssets
