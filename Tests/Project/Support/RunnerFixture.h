@@ -1,0 +1,283 @@
+#pragma once
+
+#include "Project/Support/SaveDataFixture.h"
+
+#include "Project/Scripts/Abilities/Ability.h"
+#include "Project/Scripts/Core/AudioManager.h"
+#include "Project/Scripts/Core/BaseScreen.h"
+#include "Project/Scripts/Core/CameraManager.h"
+#include "Project/Scripts/Core/Character.h"
+#include "Project/Scripts/Core/InputManager.h"
+#include "Project/Scripts/Core/LevelManager.h"
+#include "Project/Scripts/Core/Player.h"
+#include "Project/Scripts/Core/Spawnner.h"
+#include "Project/Scripts/UI/Gameplay.h"
+
+#include "Platform/Engine/Animator.h"
+#include "Platform/Engine/AudioClip.h"
+#include "Platform/Engine/AudioPlayLog.h"
+#include "Platform/Engine/AudioSource.h"
+#include "Platform/Engine/BoxCollider.h"
+#include "Platform/Engine/CharacterController.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/RuntimeAnimatorController.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/UI/CanvasGroup.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+// A pooled ability object's component: it lists itself as running while started, as the kinds do.
+class RecordingAbility : public Ability {
+public:
+    int activations = 0;
+    int deactivations = 0;
+
+    void ActivateAbility() override
+    {
+        ++activations;
+        Player::Instance()->activeAbility.emplace_back(this);
+    }
+    void DeactivateAbility() override
+    {
+        ++deactivations;
+        auto& list = Player::Instance()->activeAbility;
+        list.erase(std::remove(list.begin(), list.end(), Engine::Ref<Ability>(this)), list.end());
+        gameObject().SetActive(false);
+    }
+};
+
+// The home scene's run managers, a HUD and a runner template "Toran" on a small animation
+// controller of the states the runner reads: Spawn leads into Running, and jump, slide and lane
+// switches lead back.
+class RunnerFixture : public SaveDataFixture {
+protected:
+    static constexpr float StartSpeed = 12.0f;
+    static inline const std::vector<std::string> EffectKeys = {
+        "Jump", "JumpEffect", "DashLeft", "DashRight", "DustEffect", "CollisionEffect", "Kick", "Punch", "PortalEffect"};
+
+    void SetUp() override
+    {
+        SaveDataFixture::SetUp();
+        MakeController();
+        RegisterRunner();
+        for (const std::string& key : EffectKeys) {
+            RegisterEffect(key);
+        }
+        for (PowerUps kind : {PowerUps::EpicCharge, PowerUps::Armor, PowerUps::MightyCape, PowerUps::Magneto}) {
+            RegisterAbility(kind);
+        }
+
+        Engine::GameObject& managers = Engine::GameObject::Create("Managers");
+        level = &managers.AddComponent<LevelManager>();
+        camera = &managers.AddComponent<CameraManager>();
+        Engine::GameObject& sound = Engine::GameObject::Create("AudioManager");
+        sound.AddComponent<Engine::AudioSource>();
+        sound.AddComponent<Engine::AudioSource>();
+        audio = &sound.AddComponent<AudioManager>();
+        pools = &Engine::GameObject::Create("Spawnner").AddComponent<Spawnner>();
+        for (const std::string& key : EffectKeys) {
+            pools->vfxPrefabData.push_back({key, {key}});
+        }
+        for (PowerUps kind : {PowerUps::EpicCharge, PowerUps::Armor, PowerUps::MightyCape, PowerUps::Magneto}) {
+            pools->vfxPrefabData.push_back({ToString(kind), {ToString(kind)}});
+        }
+
+        Engine::GameObject& hudObject = Engine::GameObject::Create("Gameplay");
+        hudCanvas = &hudObject.AddComponent<Engine::CanvasGroup>();
+        hud = &hudObject.AddComponent<Gameplay>();
+        hud->speedEffect.Reset(&Engine::GameObject::Create("SpeedEffect", &hudObject.transform()));
+        hud->Initialize();
+
+        input = &Engine::GameObject::Create("InputManager").AddComponent<InputManager>();
+        followTarget = &Engine::GameObject::Create("FollowTarget");
+        followTarget->transform().SetPosition({0.0f, 2.0f, -4.0f});
+        Engine::GameObject& playerObject = Engine::GameObject::Create("Player");
+        playerObject.SetActive(false);
+        player = &playerObject.AddComponent<Player>();
+        player->followTarget.Reset(followTarget);
+        playerObject.SetActive(true);
+    }
+
+    // The runner loaded and placed, standing in its spawn state.
+    Character& Load()
+    {
+        player->LoadCharacter();
+        runner = player->GetCharacter();
+        return *runner;
+    }
+
+    // Loaded, spawned and running on the ground.
+    Character& Run()
+    {
+        Load();
+        runner->TriggerSequence(Enums::AnimationSequence::Spawn);
+        for (int i = 0; i < 120 && !runner->IsRunning(); ++i) {
+            Frame();
+        }
+        Frames(2);
+        return *runner;
+    }
+
+    // Loaded and started by the score clock, as a level start does.
+    Character& StartLevel()
+    {
+        Load();
+        level->SetIsLevelPlaying(true);
+        player->StartRunning();
+        return *runner;
+    }
+
+    Engine::Vector3 RunnerPosition() const { return runner->transform().position(); }
+    Engine::Animator& RunnerAnimator() const { return *runner->GetComponent<Engine::Animator>(); }
+
+    // Each pooled effect and ability object lives in the Spawnner under its key.
+    Engine::GameObject* Pooled(const std::string& key) const { return pools->GetVfxPrefab(key); }
+    bool Shown(const std::string& key) const
+    {
+        const Engine::GameObject* effect = Pooled(key);
+        return effect != nullptr && effect->activeSelf();
+    }
+    RecordingAbility& PooledAbility(PowerUps kind) const
+    {
+        return *Pooled(ToString(kind))->GetComponent<RecordingAbility>();
+    }
+    // Starts a pooled ability as its pickup or double tap would.
+    RecordingAbility& Activate(PowerUps kind) const
+    {
+        RecordingAbility& ability = PooledAbility(kind);
+        ability.PowerUp = kind;
+        ability.transform().SetParent(&runner->transform(), false);
+        ability.gameObject().SetActive(true);
+        ability.ActivateAbility();
+        return ability;
+    }
+
+    std::vector<std::string> Sounds() const { return Engine::AudioPlayLog::Clips(); }
+
+    // A collider carrying a tag, as obstacles and enemies hand theirs to the run manager.
+    Engine::Collider& TaggedCollider(const std::string& tag)
+    {
+        Engine::GameObject& go = Engine::GameObject::Create("Contact " + tag);
+        go.SetTag(tag);
+        auto& box = go.AddComponent<Engine::BoxCollider>();
+        box.SetIsTrigger(true);
+        go.transform().SetPosition({0.0f, 50.0f, -500.0f});
+        return box;
+    }
+
+    LevelManager* level = nullptr;
+    InputManager* input = nullptr;
+    CameraManager* camera = nullptr;
+    AudioManager* audio = nullptr;
+    Spawnner* pools = nullptr;
+    Gameplay* hud = nullptr;
+    Engine::CanvasGroup* hudCanvas = nullptr;
+    Engine::GameObject* followTarget = nullptr;
+    Player* player = nullptr;
+    Character* runner = nullptr;
+
+private:
+    static void MakeController()
+    {
+        using Mode = Engine::AnimatorConditionMode;
+        using Type = Engine::AnimatorControllerParameterType;
+        auto& c = Engine::Resources::AddAsset<Engine::RuntimeAnimatorController>("TestRunner");
+        for (const char* trigger : {"run", "jump", "fly", "hover", "roll", "slide", "victory", "death", "throw"}) {
+            c.AddParameter(trigger, Type::Trigger);
+        }
+        c.AddParameter("horizontal", Type::Int);
+        c.AddParameter("randomJump", Type::Int);
+        for (const char* flag : {"canAttack", "canPunch", "exitPunch", "deathBool"}) {
+            c.AddParameter(flag, Type::Bool);
+        }
+        Engine::AnimatorControllerLayer& base = c.AddLayer("Base Layer");
+        base.AddState("Idle", 1.0f, true);
+        Engine::AnimatorState& spawn = base.AddState("Spawn", 0.5f);
+        Engine::AnimatorState& running = base.AddState("Running", 0.7f, true);
+        Engine::AnimatorState& jump = base.AddState("Jump", 0.8f);
+        Engine::AnimatorState& sliding = base.AddState("Sliding", 0.9f);
+        Engine::AnimatorState& left = base.AddState("SwitchLeft", 0.3f, true);
+        Engine::AnimatorState& right = base.AddState("SwitchRight", 0.3f, true);
+        base.AddState("Flying", 1.0f, true);
+        base.AddState("Death", 1.2f).tag = "Death";
+        base.AddState("Victory", 1.0f, true).tag = "Jumping";
+        base.AddState("Story_1", 3.0f).AddTransition("Running").SetExitTime(1.0f);
+        base.defaultState = "Idle";
+        jump.tag = "Jumping";
+        left.tag = "SwitchLane";
+        right.tag = "SwitchLane";
+
+        spawn.AddTransition("Running").SetExitTime(1.0f);
+        running.AddTransition("Jump").AddCondition(Mode::If, 0.0f, "jump");
+        running.AddTransition("Sliding").AddCondition(Mode::If, 0.0f, "slide");
+        running.AddTransition("SwitchLeft").AddCondition(Mode::Equals, -1.0f, "horizontal");
+        running.AddTransition("SwitchRight").AddCondition(Mode::Equals, 1.0f, "horizontal");
+        jump.AddTransition("Sliding").AddCondition(Mode::If, 0.0f, "slide");
+        jump.AddTransition("Running").SetExitTime(1.0f);
+        sliding.AddTransition("Running").SetExitTime(1.0f);
+        for (Engine::AnimatorState* s : {&left, &right}) {
+            s->AddTransition("Jump").AddCondition(Mode::If, 0.0f, "jump");
+            s->AddTransition("Running").AddCondition(Mode::Equals, 0.0f, "horizontal");
+        }
+        base.AddAnyStateTransition("Death").AddCondition(Mode::If, 0.0f, "death").SetCanTransitionToSelf(false);
+        base.AddAnyStateTransition("Victory").AddCondition(Mode::If, 0.0f, "victory").SetCanTransitionToSelf(false);
+        base.AddAnyStateTransition("Running").AddCondition(Mode::If, 0.0f, "run");
+        base.AddAnyStateTransition("Flying").AddCondition(Mode::If, 0.0f, "fly");
+    }
+
+    static void RegisterRunner()
+    {
+        for (const char* clip : {"Jump", "Slide", "Dash", "Defeat"}) {
+            Engine::AudioClip::Create(clip, 0.3f);
+        }
+        Engine::Resources::RegisterTemplate("Toran", []() -> Engine::GameObject& {
+            Engine::GameObject& go = Engine::GameObject::Create("Toran");
+            go.SetTag("Player");
+            auto& controller = go.AddComponent<Engine::CharacterController>();
+            controller.SetCenter({0.0f, 1.0f, 0.0f});
+            go.AddComponent<Engine::Animator>().SetRuntimeAnimatorController(
+                Engine::Resources::Load<Engine::RuntimeAnimatorController>("TestRunner"));
+            auto& character = go.AddComponent<Character>();
+            character.jumpSfx = {Engine::Resources::Load<Engine::AudioClip>("Jump")};
+            character.slideSfx = {Engine::Resources::Load<Engine::AudioClip>("Slide")};
+            character.dashSfx = {Engine::Resources::Load<Engine::AudioClip>("Dash")};
+            character.defeatSfx = {Engine::Resources::Load<Engine::AudioClip>("Defeat")};
+            character.ability = PowerUps::EpicCharge;
+            character.minForwardSpeed = StartSpeed;
+            character.currentForwardSpeed = StartSpeed;
+            character.flyHeight = 3.0f;
+            character.laneSwitchSpeed = 10.0f;
+            character.laneOffset = 1.25f;
+            return go;
+        });
+    }
+
+    static void RegisterEffect(const std::string& key)
+    {
+        Engine::Resources::RegisterTemplate(key, [key]() -> Engine::GameObject& {
+            Engine::GameObject& go = Engine::GameObject::Create(key);
+            go.SetActive(false);
+            return go;
+        });
+    }
+
+    static void RegisterAbility(PowerUps kind)
+    {
+        const std::string key = ToString(kind);
+        Engine::Resources::RegisterTemplate(key, [key]() -> Engine::GameObject& {
+            Engine::GameObject& go = Engine::GameObject::Create(key);
+            Engine::GameObject::Create("Visual", &go.transform());
+            go.AddComponent<RecordingAbility>();
+            go.SetActive(false);
+            return go;
+        });
+    }
+};
+
+} // namespace Testing
