@@ -14,6 +14,8 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Engine/UI/Slider.h"
+#include "Platform/Engine/UI/Text.h"
 
 #include <string>
 #include <vector>
@@ -135,7 +137,9 @@ void AddRunManagers()
         return;
     }
     Engine::GameObject& overlay = Engine::GameObject::Create("LoadingScreen", &canvas->transform());
-    overlay.AddComponent<LoadingScreen>();
+    auto& loading = overlay.AddComponent<LoadingScreen>();
+    loading.sliderFill.Reset(&Engine::GameObject::Create("Slider", &overlay.transform()).AddComponent<Engine::Slider>());
+    loading.loadingText.Reset(&Engine::GameObject::Create("LoadingText", &overlay.transform()).AddComponent<Engine::Text>());
     overlay.SetActive(false);
     canvas->AddComponent<ScreenManager>();
 }

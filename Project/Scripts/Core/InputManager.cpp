@@ -9,6 +9,7 @@
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Engine/UI/EventSystem.h"
 #include "Platform/Engine/World.h"
 
 #include <cmath>
@@ -179,6 +180,13 @@ void InputManager::OnPointerUp(int pointerId)
 {
     if (pointerId == _touchId) {
         StopTracking();
+    }
+}
+
+void InputManager::SelectObject(Engine::GameObject* selected)
+{
+    if (Engine::EventSystem* events = Engine::EventSystem::current()) {
+        events->SetSelectedGameObject(selected);
     }
 }
 

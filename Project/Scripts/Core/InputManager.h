@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Event.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Math.h"
 #include "Platform/Engine/Object.h"
 
@@ -33,6 +34,9 @@ public:
     void OnPointerDown(Engine::Vector2 position, int pointerId);
     void OnDrag(Engine::Vector2 position, int pointerId);
     void OnPointerUp(int pointerId);
+
+    // Gives the UI's focus navigation to the object (a screen's default button); null clears it.
+    void SelectObject(Engine::GameObject* selected);
 
     // The one gate of every gesture: dropped unless a level plays, the game is not paused, the
     // camera is not turning and the runner moves; during the first-level tutorial the tutorial

@@ -4,6 +4,8 @@
 #include "Platform/Engine/Math.h"
 #include "Platform/Engine/TextForm.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Engine/UI/Slider.h"
+#include "Platform/Engine/UI/Text.h"
 
 #include <cmath>
 
@@ -16,8 +18,12 @@ constexpr float FillRate = 0.5f; // of the bar per second of scaled time
 void LoadingScreen::Show()
 {
     _targetProgress = 0.0f;
-    sliderFill = 0.0f;
-    loadingText = "LOADING...";
+    if (Engine::Slider* slider = sliderFill.get()) {
+        slider->SetValue(0.0f);
+    }
+    if (Engine::Text* label = loadingText.get()) {
+        label->SetText("LOADING...");
+    }
     gameObject().SetActive(true);
 }
 
@@ -27,6 +33,12 @@ void LoadingScreen::SetProgress(float progress) { _targetProgress = progress; }
 
 void LoadingScreen::Update()
 {
-    sliderFill = Engine::Mathf::MoveTowards(sliderFill, _targetProgress, FillRate * Engine::Time::deltaTime());
-    loadingText = Engine::TextForm::Int(std::lround(sliderFill * 100.0f)) + "%";
+    Engine::Slider* slider = sliderFill.get();
+    if (slider == nullptr) {
+        return;
+    }
+    slider->SetValue(Engine::Mathf::MoveTowards(slider->value(), _targetProgress, FillRate * Engine::Time::deltaTime()));
+    if (Engine::Text* label = loadingText.get()) {
+        label->SetText(Engine::TextForm::Int(std::lround(slider->value() * 100.0f)) + "%");
+    }
 }

@@ -12,6 +12,7 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Engine/UI/EventSystem.h"
 
 #include <gmock/gmock.h>
 
@@ -266,6 +267,16 @@ TEST_F(GestureInput, ACopyFromAnotherHomeLoadRemovesItself)
     Frame();
     EXPECT_FALSE(copy);
     EXPECT_EQ(InputManager::Instance(), input);
+}
+
+TEST_F(GestureInput, SelectingAnObjectHandsItTheUiFocus)
+{
+    auto& events = GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    GameObject& button = GameObject::Create("PlayButton");
+    input->SelectObject(&button);
+    EXPECT_EQ(events.currentSelectedGameObject(), &button);
+    input->SelectObject(nullptr);
+    EXPECT_EQ(events.currentSelectedGameObject(), nullptr);
 }
 
 class TutorialInput : public GestureInput {
