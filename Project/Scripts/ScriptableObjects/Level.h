@@ -3,15 +3,15 @@
 #include "Project/Scripts/Core/GameMode.h"
 #include "Project/Scripts/UI/StoryBoard/StorySequence.h"
 
+#include "Platform/Engine/Addressables/AssetReference.h"
 #include "Platform/Engine/DataAsset.h"
 #include "Platform/Engine/Resources.h"
-#include "Platform/Engine/Texture2D.h"
+#include "Platform/Engine/Sprite.h"
 
 #include <string>
 #include <vector>
 
-// Design data of one story level or one endless world. Asset references hold the address key of
-// their template in the asset system.
+// Design data of one story level or one endless world.
 class Level : public Engine::DataAsset {
 public:
     using Engine::DataAsset::DataAsset;
@@ -22,7 +22,7 @@ public:
     GameMode gameMode = GameMode::Level;
     std::vector<std::string> themes;
     // The level's track template.
-    std::string levelAsset;
+    Engine::AddressableAssets::AssetReference levelAsset;
 
     // Mission targets, compared with the run's Inventory.
     int targetCoins = 0;
@@ -32,9 +32,9 @@ public:
 
     // A boss phase follows the mission.
     bool enableBossLevel = false;
-    std::string bossLevelAsset;
+    Engine::AddressableAssets::AssetReference bossLevelAsset;
     // The boss template; its name is the boss's pool key.
-    std::string bossPrefabAsset;
+    Engine::AddressableAssets::AssetReference bossPrefabAsset;
 
     // Finishing the level releases a character: this story plays and the boss stays.
     bool unlockSequence = false;
@@ -49,5 +49,5 @@ public:
     // Level count shown on the level map.
     int characterUnlocksAt = 0;
     // Boss portrait for the HUD and the level map.
-    Engine::Texture2D bossSprite;
+    Engine::SpriteRef bossSprite;
 };

@@ -1,3 +1,4 @@
+#include "Project/Scripts/Core/Constants.h"
 #include "Project/Scripts/Core/CurveOnLane.h"
 #include "Project/Scripts/Core/Enums.h"
 #include "Project/Scripts/Core/GameMode.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -45,6 +47,44 @@ TEST(SharedTypes, RunEnumerationsKeepTheirNumbersAndNames)
     ExpectMembers<StorySequence::Story>({{0, "Intro"}, {1, "PipKidNap"}, {2, "PipRelease"}, {3, "KokoRelease"},
                                          {4, "GrubRelease"}, {5, "ZepZapRelease"}, {6, "OrielRelease"},
                                          {7, "FinalFight"}});
+}
+
+// A colour channel as the 8-bit value the artists picked.
+int Byte(float channel) { return static_cast<int>(std::lround(channel * 255.0f)); }
+
+TEST(SharedTypes, LanePositionsAreReadComponentWise)
+{
+    EXPECT_FLOAT_EQ(Constants::LanePos.x, -1.25f);
+    EXPECT_FLOAT_EQ(Constants::LanePos.y, 0.0f);
+    EXPECT_FLOAT_EQ(Constants::LanePos.z, 1.25f);
+}
+
+TEST(SharedTypes, ConstantsHoldTheirValues)
+{
+    EXPECT_EQ(Constants::FollowTargetBackRotation, Engine::Vector3(7, 180, 0));
+    EXPECT_EQ(Constants::FollowTargetFrontRotation, Engine::Vector3(15, 0, 0));
+    EXPECT_EQ(Constants::FollowTargetUnderBridgeRotationLeftLane, Engine::Vector3(0, 5, 0));
+    EXPECT_EQ(Constants::FollowTargetUnderBridgeRotationRightLane, Engine::Vector3(0, -5, 0));
+    EXPECT_EQ(Constants::Fade, Engine::Color(1, 1, 1, 0));
+    EXPECT_EQ(Constants::ResetFade, Engine::Color(1, 1, 1, 0.5f));
+
+    const Engine::Color highLight = Constants::HighLight;
+    EXPECT_EQ((std::vector<int>{Byte(highLight.r), Byte(highLight.g), Byte(highLight.b), Byte(highLight.a)}),
+              (std::vector<int>{170, 87, 37, 255}));
+    EXPECT_EQ(Byte(Constants::ShadowColorHome.a), 175);
+    EXPECT_EQ(Constants::ShadowColorHome.WithAlpha(1), Engine::Color::black());
+    const Engine::Color select = Constants::ShadowColorCharacterSelect;
+    EXPECT_EQ((std::vector<int>{Byte(select.r), Byte(select.g), Byte(select.b), Byte(select.a)}),
+              (std::vector<int>{0, 255, 177, 255}));
+
+    EXPECT_EQ(Constants::SweetorbPercent, 1.0f / 3.0f);
+    EXPECT_EQ(Constants::SaveMeGems, 4);
+    EXPECT_EQ(Constants::ScoreMultiplier, 5);
+    EXPECT_EQ(Constants::SpeedBoost, 25);
+    EXPECT_EQ(std::string(Constants::MainMenu), "MainMenu");
+    EXPECT_EQ(std::string(Constants::LevelComplete), "LevelComplete");
+    EXPECT_EQ(std::string(Constants::LevelFailed), "LevelFailed");
+    EXPECT_EQ(std::string(Constants::PauseMenu), "PauseMenu");
 }
 
 } // namespace
