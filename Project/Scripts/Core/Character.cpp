@@ -104,6 +104,15 @@ void Character::DeriveState()
     const Engine::AnimatorStateInfo info = _animator->GetCurrentAnimatorStateInfo(0);
     _currentStateHash = info.shortNameHash();
     _currentTagHash = info.tagHash();
+    // The state machine takes the death trigger only in its next step; until then the runner stays
+    // dead, so no contact in between finds it running and kills it a second time.
+    if (_deathPending) {
+        if (!info.IsTag("Death")) {
+            _currentState = State::Dead;
+            return;
+        }
+        _deathPending = false;
+    }
     if (info.IsName("Running") || info.IsName("Flying") || info.IsName("Throwing") || info.IsName("Rolling") ||
         info.IsName("Hovering")) {
         _currentState = State::Running;
@@ -293,7 +302,11 @@ void Character::SwitchLaneRight()
     }
 }
 
-void Character::StartRunning() { SetTrigger("run"); }
+void Character::StartRunning()
+{
+    _deathPending = false;
+    SetTrigger("run");
+}
 
 void Character::StopRunning()
 {
@@ -307,8 +320,8 @@ void Character::StopRunning()
     // The running abilities are hidden without their end steps, so their motion modes end here.
     _canFly = false;
     _flySpeed = 0.0f;
-    // Dead for the rest of the frame too: a second lethal contact in the same step finds it so.
     _currentState = State::Dead;
+    _deathPending = true;
     PlayRandom(defeatSfx);
     const bool witch = WitchSegment();
     if (_animator) {

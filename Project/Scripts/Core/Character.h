@@ -164,6 +164,8 @@ private:
     float _xPos = 0.0f;
     float _jumpStartPos = 0.0f;
     float _startForwardSpeed = 0.0f;
+    // Stopped and the animation state machine not yet in its death state.
+    bool _deathPending = false;
     std::vector<std::string> _vfxs;
 };
 

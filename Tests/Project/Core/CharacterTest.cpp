@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 using namespace Engine;
@@ -59,6 +60,8 @@ struct JumpCase {
     const char* effect;
     int shakes;
 };
+
+void PrintTo(const JumpCase& c, std::ostream* os) { *os << "height " << c.height; }
 
 class RunnerJump : public RunnerMotion, public testing::WithParamInterface<JumpCase> {};
 
@@ -174,6 +177,8 @@ struct LaneLimit {
     int lastLane;
 };
 
+void PrintTo(const LaneLimit& c, std::ostream* os) { *os << c.name; }
+
 class RunnerLaneLimit : public RunnerMotion, public testing::WithParamInterface<LaneLimit> {};
 
 TEST_P(RunnerLaneLimit, StopsAtTheOuterLaneWithoutFeedback)
@@ -254,6 +259,8 @@ struct SpeedCase {
     float savedBefore; // currentForwardSpeed before the death (a stale value from earlier)
     float revived;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
 
 class RunnerSpeed : public RunnerMotion, public testing::WithParamInterface<SpeedCase> {};
 
