@@ -1,0 +1,413 @@
+#include "Platform/Engine/HttpClient.h"
+
+#include "Platform/Engine/HttpOperation.h"
+#include "Platform/Engine/HttpRequest.h"
+#include "Platform/Engine/ImageConversion.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/World.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <iterator>
+#include <string_view>
+
+namespace Engine {
+
+namespace {
+
+constexpr int DefaultPollWaitMilliseconds = 2;
+constexpr double TimeoutTolerance = 1e-4;
+constexpr long MaxRedirects = 10;
+constexpr const char* TimeoutError = "Request timeout";
+constexpr const char* AbortedError = "Request aborted";
+constexpr const char* RefusedError = "Server certificate refused by the request's certificate handler";
+constexpr const char* DecodeError = "Failed to decode the downloaded image";
+
+std::string Trim(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+int Base64Value(char c)
+{
+    if (c >= 'A' && c <= 'Z') {
+        return c - 'A';
+    }
+    if (c >= 'a' && c <= 'z') {
+        return c - 'a' + 26;
+    }
+    if (c >= '0' && c <= '9') {
+        return c - '0' + 52;
+    }
+    if (c == '+') {
+        return 62;
+    }
+    return c == '/' ? 63 : -1;
+}
+
+// The DER bytes inside a PEM certificate block.
+std::vector<std::uint8_t> PemToDer(std::string_view pem)
+{
+    constexpr std::string_view Begin = "-----BEGIN CERTIFICATE-----";
+    constexpr std::string_view End = "-----END CERTIFICATE-----";
+    const auto begin = pem.find(Begin);
+    const auto end = pem.find(End);
+    std::vector<std::uint8_t> der;
+    if (begin == std::string_view::npos || end == std::string_view::npos || end < begin) {
+        return der;
+    }
+    unsigned bits = 0;
+    int count = 0;
+    for (const char c : pem.substr(begin + Begin.size(), end - begin - Begin.size())) {
+        const int value = Base64Value(c);
+        if (value < 0) {
+            continue;
+        }
+        bits = ((bits << 6) | static_cast<unsigned>(value)) & 0xFFFFFFu;
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            der.push_back(static_cast<std::uint8_t>((bits >> count) & 0xFFu));
+        }
+    }
+    return der;
+}
+
+// One running transfer: libcurl's handle and what its callbacks write.
+struct Transfer {
+    std::shared_ptr<HttpRequest> request;
+    std::shared_ptr<HttpOperation> operation;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    double sentAt = 0.0;
+    bool https = false;
+    bool certificateRefused = false;
+    bool finished = false;
+    std::optional<std::string> error;
+    std::string statusLine;
+    std::vector<std::uint8_t> data;
+    std::vector<HttpRequest::Header> responseHeaders;
+
+    Transfer() = default;
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() { Release(nullptr); }
+
+    void Release(CURLM* multi)
+    {
+        if (easy != nullptr) {
+            if (multi != nullptr) {
+                curl_multi_remove_handle(multi, easy);
+            }
+            curl_easy_cleanup(easy);
+            easy = nullptr;
+        }
+        if (headers != nullptr) {
+            curl_slist_free_all(headers);
+            headers = nullptr;
+        }
+    }
+
+    void Fail(CURLM* multi, std::string text)
+    {
+        Release(multi);
+        finished = true;
+        error = std::move(text);
+    }
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user)
+{
+    auto& transfer = *static_cast<Transfer*>(user);
+    transfer.data.insert(transfer.data.end(), data, data + size * count);
+    return size * count;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user)
+{
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::string_view line(data, size * count);
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new response (after a redirect or an interim reply): only the last one is kept.
+        transfer.statusLine = Trim(line);
+        transfer.responseHeaders.clear();
+    } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+        transfer.responseHeaders.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    }
+    return size * count;
+}
+
+// Called once the connection is up (the TLS handshake, with its standard validation, is done) and
+// before the request goes out: the request's own certificate handler has its say here.
+int OnConnected(void* user, char*, char*, int, int)
+{
+    auto& transfer = *static_cast<Transfer*>(user);
+    const auto& handler = transfer.request->certificateHandler();
+    if (!handler || !transfer.https) {
+        return CURL_PREREQFUNC_OK;
+    }
+    std::vector<std::uint8_t> der;
+    curl_certinfo* info = nullptr;
+    if (curl_easy_getinfo(transfer.easy, CURLINFO_CERTINFO, &info) == CURLE_OK && info != nullptr && info->num_of_certs > 0) {
+        for (curl_slist* field = info->certinfo[0]; field != nullptr; field = field->next) {
+            const std::string_view text(field->data);
+            if (text.rfind("Cert:", 0) == 0) {
+                der = PemToDer(text.substr(5));
+            }
+        }
+    }
+    bool accepted = false;
+    try {
+        accepted = !der.empty() && handler->ValidateCertificate(der);
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+    if (!accepted) {
+        transfer.certificateRefused = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
+    return CURL_PREREQFUNC_OK;
+}
+
+bool IsHttps(const std::string& url)
+{
+    constexpr std::string_view Scheme = "https://";
+    return url.size() >= Scheme.size() && std::equal(Scheme.begin(), Scheme.end(), url.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+} // namespace
+
+// The client's process-wide state; it takes the frame driver's per-frame subsystem slot.
+struct HttpClientState final : Subsystem {
+    CURLM* multi = nullptr;
+    std::vector<std::unique_ptr<Transfer>> transfers;
+    int pollWait = DefaultPollWaitMilliseconds;
+    std::string trustedPem;
+
+    HttpClientState()
+    {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+    ~HttpClientState() override
+    {
+        for (auto& t : transfers) {
+            t->Release(multi);
+        }
+        transfers.clear();
+        curl_multi_cleanup(multi);
+    }
+    HttpClientState(const HttpClientState&) = delete;
+    HttpClientState& operator=(const HttpClientState&) = delete;
+
+    // Runs after the frame's routines.
+    void TweenStep() override { HttpClient::Step(); }
+    void Reset() override { HttpClient::Reset(); }
+
+    static HttpClientState& Get()
+    {
+        static HttpClientState state;
+        static const bool registered = (World::AddSubsystem(state), true);
+        (void)registered;
+        return state;
+    }
+};
+
+std::size_t HttpClient::ActiveCount() { return HttpClientState::Get().transfers.size(); }
+
+void HttpClient::SetPollWait(int milliseconds) { HttpClientState::Get().pollWait = std::max(0, milliseconds); }
+
+int HttpClient::pollWait() { return HttpClientState::Get().pollWait; }
+
+void HttpClient::SetTrustedAuthorities(std::string pem) { HttpClientState::Get().trustedPem = std::move(pem); }
+
+void HttpClient::Reset()
+{
+    HttpClientState& state = HttpClientState::Get();
+    std::vector<std::unique_ptr<Transfer>> dropped = std::move(state.transfers);
+    state.transfers.clear();
+    for (auto& t : dropped) {
+        t->Release(state.multi);
+        Complete(*t->request, 0, {}, {}, {}, AbortedError);
+    }
+    state.pollWait = DefaultPollWaitMilliseconds;
+    state.trustedPem.clear();
+}
+
+void HttpClient::Start(const std::shared_ptr<HttpRequest>& request, const std::shared_ptr<HttpOperation>& operation)
+{
+    HttpClientState& state = HttpClientState::Get();
+    auto transfer = std::make_unique<Transfer>();
+    Transfer& t = *transfer;
+    t.request = request;
+    t.operation = operation;
+    t.sentAt = Time::realtimeSinceStartup();
+    t.https = IsHttps(request->url());
+    state.transfers.push_back(std::move(transfer));
+
+    t.easy = curl_easy_init();
+    if (t.easy == nullptr) {
+        t.Fail(nullptr, "Failed to create the request");
+        return;
+    }
+    CURL* easy = t.easy;
+    curl_easy_setopt(easy, CURLOPT_URL, request->url().c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request->isTextureRequest() ? "http,https,file" : "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // The standard validation, stated so no default can drift: chain, validity and host name.
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!state.trustedPem.empty()) {
+        curl_blob authorities{state.trustedPem.data(), state.trustedPem.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
+    if (request->certificateHandler()) {
+        // A fresh connection, so the handler always sees the certificate of its own handshake.
+        curl_easy_setopt(easy, CURLOPT_CERTINFO, 1L);
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &OnConnected);
+        curl_easy_setopt(easy, CURLOPT_PREREQDATA, &t);
+    }
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
+
+    const std::string& method = request->method();
+    const auto& body = request->body();
+    if (method == "HEAD") {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else if (method == "POST" || !body.empty()) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.empty() ? "" : reinterpret_cast<const char*>(body.data()));
+    }
+    if (method != "GET" && method != "HEAD" && method != "POST") {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    } else if (method == "GET" && !body.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "GET");
+    }
+
+    for (const auto& [name, value] : request->requestHeaders()) {
+        t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+    }
+    // No "100 Continue" round trip before a body.
+    t.headers = curl_slist_append(t.headers, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
+
+    if (curl_multi_add_handle(state.multi, easy) != CURLM_OK) {
+        t.Fail(nullptr, "Failed to start the request");
+    }
+}
+
+void HttpClient::Abort(const HttpRequest& request)
+{
+    HttpClientState& state = HttpClientState::Get();
+    for (auto& t : state.transfers) {
+        if (t->request.get() == &request && !t->finished) {
+            t->Fail(state.multi, AbortedError);
+        }
+    }
+}
+
+void HttpClient::Step()
+{
+    HttpClientState& state = HttpClientState::Get();
+    if (state.transfers.empty()) {
+        return;
+    }
+    int running = 0;
+    curl_multi_perform(state.multi, &running);
+    if (running > 0 && state.pollWait > 0) {
+        curl_multi_poll(state.multi, nullptr, 0, state.pollWait, nullptr);
+        curl_multi_perform(state.multi, &running);
+    }
+
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(state.multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) {
+            continue;
+        }
+        for (auto& t : state.transfers) {
+            if (t->easy != message->easy_handle || t->finished) {
+                continue;
+            }
+            const CURLcode result = message->data.result;
+            t->finished = true;
+            if (t->certificateRefused) {
+                t->error = RefusedError;
+            } else if (result != CURLE_OK) {
+                t->error = curl_easy_strerror(result);
+            }
+        }
+    }
+
+    const double now = Time::realtimeSinceStartup();
+    for (auto& t : state.transfers) {
+        const double limit = t->request->timeout();
+        if (!t->finished && limit > 0.0 && now - t->sentAt + TimeoutTolerance >= limit) {
+            t->Fail(state.multi, TimeoutError);
+        }
+    }
+
+    // Outcomes are written and raised in the order the requests were sent.
+    std::vector<std::unique_ptr<Transfer>> ended;
+    auto keep = std::stable_partition(state.transfers.begin(), state.transfers.end(),
+                                      [](const std::unique_ptr<Transfer>& t) { return !t->finished; });
+    std::move(keep, state.transfers.end(), std::back_inserter(ended));
+    state.transfers.erase(keep, state.transfers.end());
+    for (auto& t : ended) {
+        long code = 0;
+        if (t->easy != nullptr) {
+            curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
+        }
+        t->Release(state.multi);
+        Complete(*t->request, code, std::move(t->statusLine), std::move(t->data), std::move(t->responseHeaders),
+                 std::move(t->error));
+    }
+    for (auto& t : ended) {
+        try {
+            t->operation->completed.Invoke(*t->operation);
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
+    }
+}
+
+void HttpClient::Complete(HttpRequest& request, long responseCode, std::string statusLine, std::vector<std::uint8_t> data,
+                          std::vector<std::pair<std::string, std::string>> headers, std::optional<std::string> error)
+{
+    if (!error && responseCode >= 400) {
+        error = statusLine.empty() ? "HTTP " + std::to_string(responseCode) : statusLine;
+    }
+    request.responseCode_ = responseCode;
+    request.statusLine_ = std::move(statusLine);
+    request.data_ = std::move(data);
+    request.responseHeaders_ = std::move(headers);
+    if (!error && request.textureRequest_) {
+        Texture2D texture;
+        if (ImageConversion::LoadImage(texture, request.data_)) {
+            request.texture_ = texture;
+        } else {
+            error = DecodeError;
+        }
+    }
+    request.error_ = std::move(error);
+    request.done_ = true;
+}
+
+} // namespace Engine
