@@ -80,8 +80,8 @@ public:
     static AsyncOperationHandle<> DownloadDependenciesAsync(const std::string& key, bool autoReleaseHandle = false);
     static AsyncOperationHandle<> DownloadDependenciesAsync(const std::vector<std::string>& keys, MergeMode mode,
                                                             bool autoReleaseHandle = false);
-    // Takes the key's groups out of the device cache. Done inside the call; Result is true when there
-    // was something to clear.
+    // Takes the key's groups out of the device cache. Done inside the call; Result (read it with
+    // autoReleaseHandle false) is true when there was something to clear.
     static AsyncOperationHandle<bool> ClearDependencyCacheAsync(const std::string& key, bool autoReleaseHandle = true);
 
 private:

@@ -47,7 +47,8 @@ public:
     static void SetInitializationFrames(int frames);
     // Every initialisation fails with this text while it is set.
     static void SetInitializationFailure(std::optional<std::string> error);
-    // Loads, instantiations and scene loads of the key fail (after their frames) while set.
+    // Loads and instantiations of the key fail after their load frames, scene loads when the engine
+    // load would start, while set.
     static void FailLoads(const std::string& key, std::string error);
     // Download-size queries of the key fail (after their frame) while set.
     static void FailSizeQueries(const std::string& key, std::string error);
