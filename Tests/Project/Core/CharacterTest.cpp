@@ -173,7 +173,7 @@ TEST_F(RunnerMotion, ASlideInMidAirFallsEightTimesFasterUntilLanding)
 
 struct LaneLimit {
     const char* name;
-    void (Character::*move)();
+    void (*move)(Character&);
     int lastLane;
 };
 
@@ -185,7 +185,7 @@ TEST_P(RunnerLaneLimit, StopsAtTheOuterLaneWithoutFeedback)
 {
     const LaneLimit c = GetParam();
     Run();
-    (runner->*c.move)();
+    c.move(*runner);
     EXPECT_TRUE(runner->IsSwitching());
     EXPECT_EQ(runner->CurrentLane(), c.lastLane);
     EXPECT_EQ(runner->PreviousLane(), 0);
@@ -194,7 +194,7 @@ TEST_P(RunnerLaneLimit, StopsAtTheOuterLaneWithoutFeedback)
     EXPECT_NEAR(RunnerPosition().x, 1.25f * static_cast<float>(c.lastLane), 0.05f);
 
     AudioPlayLog::Clear();
-    (runner->*c.move)();
+    c.move(*runner);
     EXPECT_EQ(runner->CurrentLane(), c.lastLane);
     EXPECT_EQ(runner->PreviousLane(), 0);
     EXPECT_TRUE(runner->IsRunning());
@@ -203,8 +203,8 @@ TEST_P(RunnerLaneLimit, StopsAtTheOuterLaneWithoutFeedback)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, RunnerLaneLimit,
-                         testing::Values(LaneLimit{"Right", &Character::SwitchLaneRight, 1},
-                                         LaneLimit{"Left", &Character::SwitchLaneLeft, -1}),
+                         testing::Values(LaneLimit{"Right", [](Character& r) { r.SwitchLaneRight(); }, 1},
+                                         LaneLimit{"Left", [](Character& r) { r.SwitchLaneLeft(); }, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunnerMotion, FollowTargetStaysInTheBandOfTheCurrentLane)
