@@ -104,6 +104,17 @@ std::shared_ptr<HttpOperation> HttpRequest::Send()
 
 void HttpRequest::Abort() { HttpClient::Abort(*this); }
 
+std::string HttpRequest::reasonPhrase() const
+{
+    // "HTTP/1.1 401 Unauthorized": what follows the version and the code.
+    const auto afterVersion = statusLine_.find(' ');
+    if (afterVersion == std::string::npos) {
+        return {};
+    }
+    const auto afterCode = statusLine_.find(' ', afterVersion + 1);
+    return afterCode == std::string::npos ? std::string() : statusLine_.substr(afterCode + 1);
+}
+
 std::optional<std::string> HttpRequest::GetResponseHeader(const std::string& name) const
 {
     return FindHeader(responseHeaders_, name);

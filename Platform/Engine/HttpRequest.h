@@ -73,6 +73,10 @@ public:
     // The HTTP status code; 0 when no response arrived.
     long responseCode() const { return responseCode_; }
     const std::optional<std::string>& error() const { return error_; }
+    // The final response's status line ("HTTP/1.1 401 Unauthorized") and its description
+    // ("Unauthorized"); empty when no response arrived or the protocol gives none.
+    const std::string& statusLine() const { return statusLine_; }
+    std::string reasonPhrase() const;
     bool succeeded() const { return done_ && !error_; }
     const std::vector<std::uint8_t>& data() const { return data_; }
     std::string text() const { return std::string(data_.begin(), data_.end()); }

@@ -1,0 +1,220 @@
+#include "Core/Scripts/Core/Networking/Storage.h"
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/HttpOperation.h"
+#include "Platform/Engine/HttpRequest.h"
+#include "Platform/Engine/ImageConversion.h"
+#include "Platform/Engine/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace QVR::Core::DataManagement {
+
+namespace {
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The path part of a file address: letters, digits, "/-._~" stay, every other byte is escaped.
+std::string EscapeFilePath(const std::string& path)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0x0F];
+        }
+    }
+    return out;
+}
+
+bool Succeeded(const Engine::HttpRequest& request) { return !request.error() || request.error()->empty(); }
+
+} // namespace
+
+bool Storage::DirExists(const std::string& dirPath) { return fs::is_directory(GetFullPath(dirPath)); }
+
+bool Storage::FileExists(const std::string& filePath) { return fs::is_regular_file(GetFullPath(filePath)); }
+
+void Storage::DirCreate(const std::string& dirPath) { fs::create_directories(GetFullPath(dirPath)); }
+
+std::string Storage::GetFullPath(const std::string& filePath) { return Engine::Application::persistentDataPath() + "/" + filePath; }
+
+void Storage::EnsureDir(const std::string& filePath)
+{
+    const std::string root = Engine::Application::persistentDataPath();
+    const std::string full = filePath.rfind(root, 0) == 0 ? filePath : GetFullPath(filePath);
+    const fs::path parent = fs::path(full).parent_path();
+    if (!parent.empty() && !fs::is_directory(parent)) {
+        fs::create_directories(parent);
+    }
+}
+
+bool Storage::SupportedImageExists(const std::string& dirPath)
+{
+    return AnyFileWithExtension(dirPath, {".png", ".jpg", ".jpeg", ".gif"});
+}
+
+bool Storage::SupportedVideoExists(const std::string& dirPath) { return AnyFileWithExtension(dirPath, {".mp4"}); }
+
+bool Storage::AnyFileWithExtension(const std::string& dirPath, const std::vector<std::string>& extensions)
+{
+    for (const auto& entry : fs::directory_iterator(GetFullPath(dirPath))) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        const std::string extension = Lower(entry.path().extension().string());
+        if (std::find(extensions.begin(), extensions.end(), extension) != extensions.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Storage::DirDelete(const std::string& dirPath)
+{
+    const std::string full = GetFullPath(dirPath);
+    try {
+        if (!fs::is_directory(full)) {
+            throw fs::filesystem_error("Could not find the folder", full, std::make_error_code(std::errc::no_such_file_or_directory));
+        }
+        fs::remove_all(full);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    }
+}
+
+void Storage::DirReset(const std::string& dirPath)
+{
+    if (DirExists(dirPath)) {
+        DirDelete(dirPath);
+    }
+    DirCreate(dirPath);
+}
+
+std::optional<std::string> Storage::WritablePath(const std::string& path)
+{
+    const fs::path root = fs::path(Engine::Application::persistentDataPath()).lexically_normal();
+    const std::string full = GetFullPath(path);
+    const fs::path relative = fs::path(full).lexically_normal().lexically_relative(root);
+    if (relative.empty() || *relative.begin() == ".." || *relative.begin() == ".") {
+        Engine::Debug::LogError("Refused to write outside the data folder: " + path);
+        return std::nullopt;
+    }
+    return full;
+}
+
+void Storage::WriteAllBytes(const std::string& fullPath, const std::vector<std::uint8_t>& bytes)
+{
+    const std::string temporary = fullPath + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            throw std::runtime_error("Could not write " + fullPath);
+        }
+    }
+    fs::rename(temporary, fullPath);
+}
+
+Engine::Routine Storage::DownloadFile(std::string url, std::string path)
+{
+    auto operation = Engine::HttpRequest::Get(url)->Send();
+    co_await operation->Wait();
+    const Engine::HttpRequest& request = operation->request();
+    if (!Succeeded(request)) {
+        Engine::Debug::LogError(*request.error() + " " + url);
+        co_return;
+    }
+    const std::optional<std::string> full = WritablePath(path);
+    if (!full) {
+        co_return;
+    }
+    EnsureDir(*full);
+    WriteAllBytes(*full, request.data());
+}
+
+Engine::Routine Storage::DownloadTexture(std::string url, std::string path)
+{
+    auto operation = Engine::HttpRequest::GetTexture(url)->Send();
+    co_await operation->Wait();
+    const Engine::HttpRequest& request = operation->request();
+    if (!Succeeded(request)) {
+        Engine::Debug::LogError(*request.error() + " " + url);
+        co_return;
+    }
+    const std::optional<std::string> full = WritablePath(path);
+    if (!full) {
+        co_return;
+    }
+    EnsureDir(*full);
+    WriteAllBytes(*full, request.data());
+}
+
+Engine::Routine Storage::DownloadFile2(std::string url, std::string path)
+{
+    auto operation = Engine::HttpRequest::Get(url)->Send();
+    co_await operation->Wait();
+    const Engine::HttpRequest& request = operation->request();
+    // A failed download is reported as one, never as "File downloaded".
+    if (!Succeeded(request)) {
+        Engine::Debug::LogError(*request.error() + " " + url);
+        co_return;
+    }
+    const std::optional<std::string> full = WritablePath(path);
+    if (!full) {
+        co_return;
+    }
+    WriteAllBytes(*full, request.data());
+    Engine::Debug::Log("File downloaded: " + url + " -> " + *full);
+}
+
+Engine::Texture2D Storage::LoadTexture2D(const std::string& path)
+{
+    const std::string full = GetFullPath(path);
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        throw fs::filesystem_error("Could not find the file", full, std::make_error_code(std::errc::no_such_file_or_directory));
+    }
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Engine::Texture2D texture("", 4, 4);
+    Engine::ImageConversion::LoadImage(texture, bytes);
+    return texture;
+}
+
+Engine::Routine Storage::LoadTexture(std::string path, std::function<void(std::optional<Engine::Texture2D>)> onComplete)
+{
+    const std::string address = "file://" + EscapeFilePath(Engine::Application::persistentDataPath() + "/" + path);
+    auto operation = Engine::HttpRequest::GetTexture(address)->Send();
+    co_await operation->Wait();
+    const Engine::HttpRequest& request = operation->request();
+    if (!Succeeded(request)) {
+        Engine::Debug::LogError(*request.error());
+        Engine::Debug::LogError(address);
+        onComplete(std::nullopt);
+        co_return;
+    }
+    onComplete(request.texture());
+}
+
+} // namespace QVR::Core::DataManagement

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Texture2D.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace QVR::Core::DataManagement {
+
+// Files and folders under the app's persistent data folder. Every path is relative to that folder
+// and joined as folder + "/" + path without normalising ("/x" gives a double slash). Messages go to
+// the engine log directly, unfiltered by the log context mask.
+//
+// The download routines write only inside the data folder: a path that would climb out of it
+// ("../x") is refused with an error entry, because the cross-promotion media names come from a
+// downloaded catalogue. A download replaces its file in one step (written beside it, then
+// renamed), so an interrupted write never leaves a cut-short file that reads as cached.
+class Storage {
+public:
+    static bool DirExists(const std::string& dirPath);
+    static bool FileExists(const std::string& filePath);
+    // Creates the folder with every missing parent; an existing folder stays as it is.
+    static void DirCreate(const std::string& dirPath);
+    static std::string GetFullPath(const std::string& filePath);
+    // Creates the parent folder of a file when missing; a path already inside the data folder is
+    // not joined a second time.
+    static void EnsureDir(const std::string& filePath);
+
+    // Some file directly in the folder ends ".png", ".jpg", ".jpeg" or ".gif" (any case); a missing
+    // folder throws.
+    static bool SupportedImageExists(const std::string& dirPath);
+    // The same for ".mp4".
+    static bool SupportedVideoExists(const std::string& dirPath);
+
+    // Deletes the folder and everything under it; a failure is logged as an exception and swallowed.
+    static void DirDelete(const std::string& dirPath);
+    // Deletes the folder when it exists, then creates it empty.
+    static void DirReset(const std::string& dirPath);
+
+    // GET the address and write the body to the file, creating its folder. A failed request logs
+    // "<error text> <url>" and writes nothing.
+    static Engine::Routine DownloadFile(std::string url, std::string path);
+    // The same through a picture request; the file gets the raw downloaded bytes.
+    static Engine::Routine DownloadTexture(std::string url, std::string path);
+    // Straight into the file, without creating its folder; logs "File downloaded: <url> -> <full
+    // path>" once written, or the failure as DownloadFile does.
+    static Engine::Routine DownloadFile2(std::string url, std::string path);
+
+    // Reads and decodes a picture file at once: the decoded size, or 4 x 4 when the bytes are no
+    // picture. A missing file throws.
+    static Engine::Texture2D LoadTexture2D(const std::string& path);
+    // Loads a picture file through a local-file request; `onComplete` gets the texture, or none
+    // after two error entries (the error text, then the address). Called exactly once.
+    static Engine::Routine LoadTexture(std::string path, std::function<void(std::optional<Engine::Texture2D>)> onComplete);
+
+private:
+    static bool AnyFileWithExtension(const std::string& dirPath, const std::vector<std::string>& extensions);
+    // The full path to write, or none (after an error entry) when it leaves the data folder.
+    static std::optional<std::string> WritablePath(const std::string& path);
+    static void WriteAllBytes(const std::string& fullPath, const std::vector<std::uint8_t>& bytes);
+};
+
+} // namespace QVR::Core::DataManagement

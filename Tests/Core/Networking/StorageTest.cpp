@@ -1,0 +1,194 @@
+#include "Core/Scripts/Core/Networking/Storage.h"
+
+#include "Core/Networking/NetworkingFixture.h"
+
+#include "Platform/Engine/Application.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using QVR::Core::DataManagement::Storage;
+using testing::ElementsAre;
+
+const std::string kPng = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x05\0\0\0\x07\x08\x06\0\0\0", 29);
+
+class StorageTest : public Testing::NetworkingFixture {
+protected:
+    static fs::path Data() { return Engine::Application::persistentDataPath(); }
+
+    static void Write(const std::string& relative, const std::string& content)
+    {
+        const fs::path file = Data() / relative;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << content;
+    }
+
+    static std::string Read(const std::string& relative)
+    {
+        std::ifstream in(Data() / relative, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    bool Run(Engine::Routine routine)
+    {
+        const auto handle = Runner().StartCoroutine(std::move(routine));
+        return StepUntil([&] { return !Runner().IsRoutineRunning(handle); });
+    }
+};
+
+TEST_F(StorageTest, PathsAreJoinedToTheDataFolderWithoutNormalising)
+{
+    const std::string root = Engine::Application::persistentDataPath();
+    EXPECT_EQ(Storage::GetFullPath("promos/a.png"), root + "/promos/a.png");
+    EXPECT_EQ(Storage::GetFullPath("/promos"), root + "//promos");
+}
+
+TEST_F(StorageTest, DirResetCreatesAMissingFolderAndEmptiesAnExistingOne)
+{
+    EXPECT_FALSE(Storage::DirExists("promos/"));
+    Storage::DirReset("promos/");
+    EXPECT_TRUE(Storage::DirExists("promos/"));
+
+    Write("promos/a.mp4", "video");
+    Write("promos/deep/b.png", "image");
+    Storage::DirReset("promos/");
+    EXPECT_TRUE(Storage::DirExists("promos/"));
+    EXPECT_TRUE(fs::is_empty(Data() / "promos"));
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(StorageTest, DirDeleteOfAMissingFolderLogsOneExceptionAndGoesOn)
+{
+    Storage::DirDelete("nothing-here/");
+    ASSERT_EQ(log.Messages(Engine::LogType::Exception).size(), 1u);
+    EXPECT_THAT(log.Messages(Engine::LogType::Exception)[0], testing::HasSubstr("Could not find the folder"));
+}
+
+TEST_F(StorageTest, EnsureDirCreatesTheParentOnceWhetherThePathIsRelativeOrAlreadyFull)
+{
+    Storage::EnsureDir("promos/a.png");
+    EXPECT_TRUE(fs::is_directory(Data() / "promos"));
+
+    Storage::EnsureDir(Storage::GetFullPath("cache/b.png"));
+    EXPECT_TRUE(fs::is_directory(Data() / "cache"));
+    EXPECT_FALSE(fs::exists(Data() / Data().relative_path() / "cache")) << "a full path is not joined again";
+}
+
+TEST_F(StorageTest, SupportedMediaCountOnlyFilesDirectlyInTheFolderByExtensionInAnyCase)
+{
+    Storage::DirCreate("promos/");
+    EXPECT_FALSE(Storage::SupportedImageExists("promos/"));
+    Write("promos/sub/c.png", "x");
+    Write("promos/d.webp", "x");
+    Write("promos/e.png.txt", "x");
+    EXPECT_FALSE(Storage::SupportedImageExists("promos/"));
+    EXPECT_FALSE(Storage::SupportedVideoExists("promos/"));
+
+    for (const std::string name : {"A.PNG", "b.jpg", "c.JPEG", "d.Gif"}) {
+        Storage::DirReset("promos/");
+        Write("promos/" + name, "x");
+        EXPECT_TRUE(Storage::SupportedImageExists("promos/")) << name;
+    }
+    Write("promos/clip.MP4", "x");
+    EXPECT_TRUE(Storage::SupportedVideoExists("promos/"));
+    EXPECT_THROW(Storage::SupportedImageExists("missing/"), fs::filesystem_error);
+}
+
+TEST_F(StorageTest, DownloadFileCreatesTheFolderAndReplacesTheFileWithTheBody)
+{
+    server.server().Get("/media/clip.mp4", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string("\0\1binary\xff", 9), "video/mp4");
+    });
+    StartServer();
+
+    ASSERT_TRUE(Run(Storage::DownloadFile(server.Url("/media/clip.mp4"), "promos/clip.mp4")));
+    EXPECT_EQ(Read("promos/clip.mp4"), std::string("\0\1binary\xff", 9));
+
+    Write("promos/clip.mp4", "an older, longer file");
+    ASSERT_TRUE(Run(Storage::DownloadFile(server.Url("/media/clip.mp4"), "promos/clip.mp4")));
+    EXPECT_EQ(Read("promos/clip.mp4"), std::string("\0\1binary\xff", 9));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Data() / "promos")) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(names, ElementsAre("clip.mp4")) << "no half-written file is left beside it";
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(StorageTest, AFailedDownloadLogsItsErrorAndTheAddressAndWritesNothing)
+{
+    server.server().Get("/gone.png", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    StartServer();
+    const std::string missing = server.Url("/gone.png");
+    ASSERT_TRUE(Run(Storage::DownloadFile(missing, "promos/gone.png")));
+
+    const std::string unreachable = server.Url("/a.png");
+    server.Stop();
+    ASSERT_TRUE(Run(Storage::DownloadFile(unreachable, "promos/a.png")));
+    ASSERT_TRUE(Run(Storage::DownloadFile2(unreachable, "promos/b.png")));
+
+    EXPECT_THAT(log.Messages(Engine::LogType::Error),
+                ElementsAre("HTTP/1.1 404 Not Found " + missing, "Couldn't connect to server " + unreachable,
+                            "Couldn't connect to server " + unreachable));
+    EXPECT_FALSE(Storage::DirExists("promos/"));
+}
+
+TEST_F(StorageTest, ADownloadNeverWritesOutsideTheDataFolder)
+{
+    server.server().Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
+    StartServer();
+    ASSERT_TRUE(Run(Storage::DownloadFile(server.Url("/x"), "promos/../../escaped.bin")));
+    EXPECT_THAT(log.Messages(Engine::LogType::Error), ElementsAre("Refused to write outside the data folder: promos/../../escaped.bin"));
+    EXPECT_FALSE(fs::exists(Data().parent_path() / "escaped.bin"));
+
+    ASSERT_TRUE(Run(Storage::DownloadFile(server.Url("/x"), "promos/../inside.bin")));
+    EXPECT_EQ(Read("inside.bin"), "x");
+}
+
+TEST_F(StorageTest, DownloadFile2WritesIntoAnExistingFolderAndSaysSo)
+{
+    server.server().Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("payload", "text/plain"); });
+    StartServer();
+    Storage::DirCreate("promos/");
+    ASSERT_TRUE(Run(Storage::DownloadFile2(server.Url("/x"), "promos/x.bin")));
+    EXPECT_EQ(Read("promos/x.bin"), "payload");
+    EXPECT_THAT(log.Messages(Engine::LogType::Log),
+                ElementsAre("File downloaded: " + server.Url("/x") + " -> " + Storage::GetFullPath("promos/x.bin")));
+}
+
+TEST_F(StorageTest, LoadTextureHandsTheDecodedPictureOrNoneAfterTwoErrors)
+{
+    Write("promos/pic one.png", kPng);
+    std::vector<std::optional<Engine::Texture2D>> results;
+    ASSERT_TRUE(Run(Storage::LoadTexture("promos/pic one.png", [&](std::optional<Engine::Texture2D> t) { results.push_back(t); })));
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].has_value());
+    EXPECT_EQ(results[0]->width(), 5);
+    EXPECT_EQ(results[0]->height(), 7);
+
+    results.clear();
+    ASSERT_TRUE(Run(Storage::LoadTexture("promos/missing.png", [&](std::optional<Engine::Texture2D> t) { results.push_back(t); })));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].has_value());
+    EXPECT_THAT(log.Messages(Engine::LogType::Error),
+                ElementsAre("Couldn't read a file:// file", "file://" + Storage::GetFullPath("promos/missing.png")));
+}
+
+TEST_F(StorageTest, LoadTexture2DReadsThePictureSizeAtOnce)
+{
+    Write("a.png", kPng);
+    Write("b.txt", "not a picture");
+    EXPECT_EQ(Storage::LoadTexture2D("a.png").width(), 5);
+    EXPECT_EQ(Storage::LoadTexture2D("b.txt").width(), 4);
+    EXPECT_THROW(Storage::LoadTexture2D("none.png"), fs::filesystem_error);
+}
+
+} // namespace
