@@ -64,18 +64,7 @@ RoutineHandle Component::StartCoroutine(Routine routine)
     state.routines.push_back(std::move(entry));
 
     const RoutineHandle handle{r.id};
-    RoutineState* previous = state.currentRoutine;
-    state.currentRoutine = &r;
-    r.running = true;
-    r.leaf.resume();
-    r.running = false;
-    state.currentRoutine = previous;
-    if (r.top.done()) {
-        r.finished = true;
-        if (r.top.promise().exception) {
-            Debug::LogException(r.top.promise().exception, this);
-        }
-    }
+    World::Resume(r);
     return handle;
 }
 
