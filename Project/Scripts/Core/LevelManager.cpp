@@ -1,5 +1,7 @@
 #include "Project/Scripts/Core/LevelManager.h"
 
+#include "Core/Scripts/Core/Modules/Ads_Core.h"
+
 #include "Project/Scripts/Core/AudioManager.h"
 #include "Project/Scripts/Core/Inventory.h"
 #include "Project/Scripts/Core/LoadSceneAsync.h"
@@ -106,7 +108,7 @@ void LevelManager::LoadNextLevel()
         Engine::Debug::Log("Skip Load Interstitial Ad");
     } else {
         Engine::Debug::Log("Start Loading Interstitial Ad");
-        // The ads module base has no interstitial preload entry yet; the call joins here with it.
+        QVR::Core::Modules::Ads_Core::LoadInterstitial();
     }
     _levelLoad = StartCoroutine(LoadLevelAsync());
 }

@@ -12,6 +12,7 @@
 
 #include "Core/Scripts/Core/Analytics/EventsMuliplexer.h"
 #include "Core/Scripts/Core/DataManagement/KVData.h"
+#include "Core/Scripts/Core/Modules/Ads_Core.h"
 #include "Core/Scripts/Core/Modules/RemoteConfig_Core.h"
 
 #include "Platform/Engine/GameObject.h"
@@ -44,6 +45,18 @@ public:
 
 protected:
     void OnLoad() override { SetInstance(this); }
+};
+
+// An ads module that loads its interstitial only when asked, and counts the asks.
+class OnDemandAds : public QVR::Core::Modules::Ads_Core {
+protected:
+    void OnLoad() override { SetInstance(this); }
+};
+
+struct CountingUnit : QVR::Core::Ads::AdDelegate {
+    int loads = 0;
+    void LoadAd() override { ++loads; }
+    bool IsReady() override { return false; }
 };
 
 class LevelFlow : public Testing::SaveDataFixture {
@@ -165,16 +178,20 @@ TEST_F(LevelFlow, ALoadAskedForWhileOneRunsStartsNoSecondLoad)
 TEST_F(LevelFlow, TheInterstitialIsPreloadedFromTheRemoteLevelOnInBothModes)
 {
     Resources::AddAsset<ScriptedRemoteConfig>("RemoteConfig").Publish("interstitial_level", 2);
+    Resources::AddAsset<OnDemandAds>("AdManager").autoLoadInterstitial = false;
+    auto unit = std::make_shared<CountingUnit>();
+    QVR::Core::Modules::Ads_Core::Interstitial = unit;
     struct Case {
         GameMode mode;
         int storyIndex;
         const char* line;
+        int loadsAfter;
     };
     const Case cases[] = {
-        {GameMode::Level, 1, "Skip Load Interstitial Ad"},
-        {GameMode::Level, 2, "Start Loading Interstitial Ad"},
-        {GameMode::Endless, 1, "Skip Load Interstitial Ad"},
-        {GameMode::Endless, 3, "Start Loading Interstitial Ad"},
+        {GameMode::Level, 1, "Skip Load Interstitial Ad", 0},
+        {GameMode::Level, 2, "Start Loading Interstitial Ad", 1},
+        {GameMode::Endless, 1, "Skip Load Interstitial Ad", 1},
+        {GameMode::Endless, 3, "Start Loading Interstitial Ad", 2},
     };
     for (const Case& c : cases) {
         log.Clear();
@@ -183,6 +200,7 @@ TEST_F(LevelFlow, TheInterstitialIsPreloadedFromTheRemoteLevelOnInBothModes)
         PlayerData::SetCurrentLevel(c.storyIndex);
         level->LoadNextLevel();
         EXPECT_TRUE(log.Contains(c.line)) << c.storyIndex;
+        EXPECT_EQ(unit->loads, c.loadsAfter) << c.storyIndex;
         UntilLoaded();
     }
 }
