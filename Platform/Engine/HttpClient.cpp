@@ -89,7 +89,6 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     double sentAt = 0.0;
-    bool https = false;
     bool certificateRefused = false;
     bool finished = false;
     std::optional<std::string> error;
@@ -146,13 +145,24 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user)
     return size * count;
 }
 
+bool IsHttpsScheme(std::string_view scheme)
+{
+    constexpr std::string_view Https = "https";
+    return scheme.size() == Https.size() && std::equal(Https.begin(), Https.end(), scheme.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
 // Called once the connection is up (the TLS handshake, with its standard validation, is done) and
 // before the request goes out: the request's own certificate handler has its say here.
 int OnConnected(void* user, char*, char*, int, int)
 {
     auto& transfer = *static_cast<Transfer*>(user);
     const auto& handler = transfer.request->certificateHandler();
-    if (!handler || !transfer.https) {
+    // The scheme of this hop: a redirect may lead from http to https.
+    char* scheme = nullptr;
+    curl_easy_getinfo(transfer.easy, CURLINFO_SCHEME, &scheme);
+    if (!handler || scheme == nullptr || !IsHttpsScheme(scheme)) {
         return CURL_PREREQFUNC_OK;
     }
     std::vector<std::uint8_t> der;
@@ -176,14 +186,6 @@ int OnConnected(void* user, char*, char*, int, int)
         return CURL_PREREQFUNC_ABORT;
     }
     return CURL_PREREQFUNC_OK;
-}
-
-bool IsHttps(const std::string& url)
-{
-    constexpr std::string_view Scheme = "https://";
-    return url.size() >= Scheme.size() && std::equal(Scheme.begin(), Scheme.end(), url.begin(), [](char a, char b) {
-               return a == std::tolower(static_cast<unsigned char>(b));
-           });
 }
 
 } // namespace
@@ -253,7 +255,6 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request, const std::s
     t.request = request;
     t.operation = operation;
     t.sentAt = Time::realtimeSinceStartup();
-    t.https = IsHttps(request->url());
     state.transfers.push_back(std::move(transfer));
 
     t.easy = curl_easy_init();

@@ -423,6 +423,17 @@ TEST_F(HttpsTest, AHandlerIsNeverAskedAboutACertificateThatFailedValidation)
     EXPECT_TRUE(accepting->seen.empty());
 }
 
+TEST_F(HttpsTest, APlainHttpRequestHasNoCertificateToAskAbout)
+{
+    Testing::LoopbackServer plain;
+    plain.server().Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("plain", "text/plain"); });
+    plain.Start();
+    auto handler = std::make_shared<RecordingHandler>(false);
+    auto operation = Fetch(plain.Url("/hello"), handler);
+    EXPECT_EQ(operation->request().text(), "plain");
+    EXPECT_TRUE(handler->seen.empty());
+}
+
 TEST_F(HttpsTest, AWorldResetForgetsTheTrustedAuthorities)
 {
     HttpClient::SetTrustedAuthorities(Authority());
