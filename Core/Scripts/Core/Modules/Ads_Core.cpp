@@ -1,6 +1,8 @@
 #include "Core/Scripts/Core/Modules/Ads_Core.h"
 
 #include "Core/Scripts/Core/Logging/QVLog.h"
+#include "Core/Scripts/Core/UI/AsyncOperationUI.h"
+#include "Core/Scripts/QVRManager.h"
 
 #include "Platform/Engine/World.h"
 
@@ -11,7 +13,10 @@ Engine::Ref<Ads_Core> Ads_Core::instance_;
 namespace {
 // A new world is a new process: no ad unit survives it.
 const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] { Ads_Core::Interstitial.reset(); });
+    Engine::World::AddResetHook([] {
+        Ads_Core::Interstitial.reset();
+        Ads_Core::RewardedAd.reset();
+    });
     return true;
 }();
 } // namespace
@@ -26,6 +31,54 @@ void Ads_Core::LoadInterstitial()
     if (module != nullptr && !module->autoLoadInterstitial && Interstitial) {
         Interstitial->LoadAd();
     }
+}
+
+bool Ads_Core::IsRewardedAdReady() { return RewardedAd && RewardedAd->IsReady(); }
+
+void Ads_Core::ShowRewarded(RewardCallback afterAd)
+{
+    // Not ready: the answer comes at once, without a host.
+    if (!IsRewardedAdReady()) {
+        if (afterAd) {
+            afterAd(false);
+        }
+        return;
+    }
+    QVRManager* host = QVRManager::Instance();
+    if (host == nullptr) {
+        if (afterAd) {
+            afterAd(false);
+        }
+        return;
+    }
+    host->StartCoroutine(ShowRewardedAsync(std::move(afterAd)));
+}
+
+Engine::Routine Ads_Core::ShowRewardedAsync(RewardCallback afterAd)
+{
+    // Held for the whole show, so a unit replaced meanwhile still finishes its ad.
+    const std::shared_ptr<Ads::AdDelegate> unit = RewardedAd;
+    if (!unit || !unit->IsReady()) {
+        if (afterAd) {
+            afterAd(false);
+        }
+        co_return;
+    }
+    // The callback listens for this show only, also when the routine is stopped half-way.
+    struct Listening {
+        Engine::Event<bool>::Token token = 0;
+        ~Listening()
+        {
+            if (token != 0) {
+                Ads::AdDelegate::OnAdFinished.Unsubscribe(token);
+            }
+        }
+    } listening;
+    if (afterAd) {
+        listening.token = Ads::AdDelegate::OnAdFinished.Subscribe(afterAd);
+    }
+    QVRManager* host = QVRManager::Instance();
+    co_await UI::AsyncOperationUI::Show(unit->ShowAd(), host != nullptr ? &host->transform() : nullptr, 5.0f).Run();
 }
 
 void Ads_Core::RegisterSceneLocation(std::optional<std::string> location)
