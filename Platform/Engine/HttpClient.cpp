@@ -8,6 +8,9 @@
 #include "Platform/Engine/World.h"
 
 #include <curl/curl.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -191,8 +194,51 @@ int OnConnected(void* user, char*, char*, int, int)
 } // namespace
 
 // The client's process-wide state; it takes the frame driver's per-frame subsystem slot.
+// Whether an address names this machine: a loopback literal or "localhost". No name is looked up.
+bool IsLoopbackHost(const std::string& url)
+{
+    CURLU* parsed = curl_url();
+    if (parsed == nullptr) {
+        return false;
+    }
+    bool local = false;
+    char* host = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
+        char* scheme = nullptr;
+        if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && std::string_view(scheme) == "file") {
+            local = true;
+        }
+        curl_free(scheme);
+        if (!local && curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+            const std::string_view name(host);
+            local = name == "localhost" || name == "[::1]" || name.substr(0, 4) == "127.";
+        }
+    }
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return local;
+}
+
+// Refuses a connection to any address off this machine (a redirect could lead there).
+curl_socket_t OpenLoopbackSocket(void*, curlsocktype, curl_sockaddr* address)
+{
+    bool local = false;
+    if (address->family == AF_INET) {
+        const auto* in = reinterpret_cast<const sockaddr_in*>(&address->addr);
+        local = (ntohl(in->sin_addr.s_addr) >> 24) == 127;
+    } else if (address->family == AF_INET6) {
+        const auto* in6 = reinterpret_cast<const sockaddr_in6*>(&address->addr);
+        local = IN6_IS_ADDR_LOOPBACK(&in6->sin6_addr);
+    }
+    if (!local) {
+        return CURL_SOCKET_BAD;
+    }
+    return socket(address->family, address->socktype, address->protocol);
+}
+
 struct HttpClientState final : Subsystem {
     CURLM* multi = nullptr;
+    bool loopbackOnly = true;
     std::vector<std::unique_ptr<Transfer>> transfers;
     int pollWait = DefaultPollWaitMilliseconds;
     std::string trustedPem;
@@ -245,7 +291,12 @@ void HttpClient::Reset()
     }
     state.pollWait = DefaultPollWaitMilliseconds;
     state.trustedPem.clear();
+    state.loopbackOnly = true;
 }
+
+void HttpClient::SetLoopbackOnly(bool loopbackOnly) { HttpClientState::Get().loopbackOnly = loopbackOnly; }
+
+bool HttpClient::loopbackOnly() { return HttpClientState::Get().loopbackOnly; }
 
 void HttpClient::Start(const std::shared_ptr<HttpRequest>& request, const std::shared_ptr<HttpOperation>& operation)
 {
@@ -263,6 +314,13 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request, const std::s
         return;
     }
     CURL* easy = t.easy;
+    if (state.loopbackOnly) {
+        if (!IsLoopbackHost(request->url())) {
+            t.Fail(nullptr, NetworkOffError);
+            return;
+        }
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &OpenLoopbackSocket);
+    }
     curl_easy_setopt(easy, CURLOPT_URL, request->url().c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request->isTextureRequest() ? "http,https,file" : "http,https");

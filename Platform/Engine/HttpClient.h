@@ -34,6 +34,12 @@ public:
     // empty means the system's store. It never widens validation beyond these authorities.
     static void SetTrustedAuthorities(std::string pem);
 
+    // The headless engine reaches only this machine unless told otherwise: with loopback-only on (the
+    // default) a request to any other host fails at once with NetworkOffError and no name is looked up.
+    static void SetLoopbackOnly(bool loopbackOnly);
+    static bool loopbackOnly();
+    static constexpr const char* NetworkOffError = "Network access outside this machine is off";
+
     // A fresh world: every running transfer is dropped without its completion being raised, and
     // the settings go back to their defaults.
     static void Reset();

@@ -55,6 +55,8 @@ protected:
         });
         s.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) { res.set_content(kPng, "image/png"); });
         s.Get("/redirect", [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(server.Url("/hello")); });
+        // A documentation address that is never routed; the client must not even try it.
+        s.Get("/away", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("http://203.0.113.7/"); });
         server.Start();
     }
 
@@ -165,6 +167,22 @@ TEST_F(HttpClientTest, RedirectsAreFollowedToTheFinalResponse)
     ASSERT_TRUE(StepUntilDone(*operation));
     EXPECT_EQ(operation->request().responseCode(), 200);
     EXPECT_EQ(operation->request().text(), "Hello, loopback");
+}
+
+TEST_F(HttpClientTest, OnlyThisMachineIsReachedUnlessTheNetworkIsTurnedOn)
+{
+    ASSERT_TRUE(HttpClient::loopbackOnly());
+    auto outside = HttpRequest::Get("https://example.invalid/")->Send();
+    ASSERT_TRUE(StepUntilDone(*outside));
+    EXPECT_EQ(outside->request().error(), HttpClient::NetworkOffError);
+
+    auto redirected = HttpRequest::Get(server.Url("/away"))->Send();
+    ASSERT_TRUE(StepUntilDone(*redirected));
+    EXPECT_EQ(redirected->request().error(), "Couldn't connect to server");
+
+    auto local = HttpRequest::Get(server.Url("/hello"))->Send();
+    ASSERT_TRUE(StepUntilDone(*local));
+    EXPECT_EQ(local->request().responseCode(), 200);
 }
 
 TEST_F(HttpClientTest, AnAddressWithNoServerFailsWithoutAStatus)
