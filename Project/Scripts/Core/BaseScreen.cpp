@@ -1,12 +1,34 @@
 #include "Project/Scripts/Core/BaseScreen.h"
 
+#include "Project/Scripts/UI/Character Selection/CharacterSelect.h"
+#include "Project/Scripts/UI/Credits.h"
+#include "Project/Scripts/UI/DailyTask.h"
+#include "Project/Scripts/UI/EndLessLevelSelector.h"
 #include "Project/Scripts/UI/Gameplay.h"
+#include "Project/Scripts/UI/Level Selection/LevelSelect.h"
+#include "Project/Scripts/UI/MainMenu.h"
+#include "Project/Scripts/UI/Settings.h"
+#include "Project/Scripts/UI/StoryBoard/StorySequence.h"
+
+namespace {
+
+template <typename T>
+bool Register(BaseScreen* screen, Engine::Ref<T>& slot)
+{
+    if (T* typed = dynamic_cast<T*>(screen)) {
+        slot.Reset(typed);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void BaseScreen::Initialize()
 {
-    if (auto* gameplay = dynamic_cast<::Gameplay*>(this)) {
-        _gameplay.Reset(gameplay);
-    }
+    Register(this, _mainMenu) || Register(this, _gameplay) || Register(this, _levelSelect) ||
+        Register(this, _characterSelect) || Register(this, _storySequence) || Register(this, _dailyTask) ||
+        Register(this, _settings) || Register(this, _credits) || Register(this, _endLessLevelSelector);
 }
 
 Engine::Routine BaseScreen::EnterAsync(BaseScreen* previous)
