@@ -4,9 +4,14 @@
 #include "Project/Scripts/UI/Credits.h"
 #include "Project/Scripts/UI/DailyTask.h"
 #include "Project/Scripts/UI/EndLessLevelSelector.h"
+#include "Project/Scripts/UI/EndlessLevelOver.h"
 #include "Project/Scripts/UI/Gameplay.h"
 #include "Project/Scripts/UI/Level Selection/LevelSelect.h"
+#include "Project/Scripts/UI/LevelComplete.h"
+#include "Project/Scripts/UI/LevelFailed.h"
 #include "Project/Scripts/UI/MainMenu.h"
+#include "Project/Scripts/UI/PauseMenu.h"
+#include "Project/Scripts/UI/SaveMe.h"
 #include "Project/Scripts/UI/Settings.h"
 #include "Project/Scripts/UI/StoryBoard/StorySequence.h"
 
@@ -27,8 +32,10 @@ bool Register(BaseScreen* screen, Engine::Ref<T>& slot)
 void BaseScreen::Initialize()
 {
     Register(this, _mainMenu) || Register(this, _gameplay) || Register(this, _levelSelect) ||
-        Register(this, _characterSelect) || Register(this, _storySequence) || Register(this, _dailyTask) ||
-        Register(this, _settings) || Register(this, _credits) || Register(this, _endLessLevelSelector);
+        Register(this, _characterSelect) || Register(this, _levelComplete) || Register(this, _storySequence) ||
+        Register(this, _levelFailed) || Register(this, _pauseMenu) || Register(this, _saveMe) ||
+        Register(this, _dailyTask) || Register(this, _settings) || Register(this, _credits) ||
+        Register(this, _endlessLevelOver) || Register(this, _endLessLevelSelector);
 }
 
 Engine::Routine BaseScreen::EnterAsync(BaseScreen* previous)
