@@ -1,0 +1,43 @@
+#include "Project/Scripts/Enemy/MeleeSpawnEnemy.h"
+
+#include "Project/Scripts/Core/Player.h"
+
+#include "Platform/Engine/Feedback/FeedbackPlayer.h"
+#include "Platform/Engine/GameObject.h"
+
+void MeleeSpawnEnemy::Init() {}
+
+void MeleeSpawnEnemy::OnEnable()
+{
+    if (Player* player = Player::Instance()) {
+        player->OnResetOrigin.Subscribe([this] { OnResetOrigin(); }, this);
+    }
+    if (spawnFeedback) {
+        spawnFeedback->PlayFeedbacks();
+    }
+}
+
+void MeleeSpawnEnemy::OnDisable()
+{
+    if (Player* player = Player::Instance()) {
+        player->OnResetOrigin.UnsubscribeOwner(this);
+    }
+}
+
+void MeleeSpawnEnemy::LateUpdate()
+{
+    MeleeEnemy::LateUpdate();
+    const Player* player = Player::Instance();
+    if (gameObject().activeSelf() && player != nullptr && player->IsDead()) {
+        gameObject().SetActive(false);
+    }
+}
+
+// Relative to the runner with its sign: a minion the runner has passed stays behind it.
+void MeleeSpawnEnemy::OnResetOrigin() { ShiftZ(-Player::Instance()->Position().z); }
+
+void MeleeSpawnEnemy::ResetEnemy()
+{
+    PlayerTriggerModes::ResetEnemy();
+    gameObject().SetActive(false);
+}

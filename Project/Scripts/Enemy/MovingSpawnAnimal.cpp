@@ -1,0 +1,74 @@
+#include "Project/Scripts/Enemy/MovingSpawnAnimal.h"
+
+#include "Project/Scripts/Core/AudioManager.h"
+#include "Project/Scripts/Core/AudioTrack.h"
+#include "Project/Scripts/Core/Character.h"
+#include "Project/Scripts/Core/Player.h"
+
+#include "Platform/Engine/Collider.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Transform.h"
+
+void MovingSpawnAnimal::OnEnable()
+{
+    if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && runTrack) {
+        audio->PlayTrack(runTrack.get());
+    }
+    if (Player* player = Player::Instance()) {
+        player->OnResetOrigin.Subscribe([this] { OnResetOrigin(); }, this);
+        player->OnPortalClose.Subscribe([this] { ResetEnemy(); }, this);
+    }
+    SetTrigger(Run);
+    OnAttack();
+}
+
+void MovingSpawnAnimal::OnDisable()
+{
+    if (Player* player = Player::Instance()) {
+        player->OnResetOrigin.UnsubscribeOwner(this);
+        player->OnPortalClose.UnsubscribeOwner(this);
+    }
+    if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && runTrack) {
+        audio->StopLoopTrack(runTrack.get());
+    }
+}
+
+void MovingSpawnAnimal::Update()
+{
+    const Player* player = Player::Instance();
+    const Character* runner = player != nullptr ? player->GetCharacter() : nullptr;
+    if (IsTriggered && runner != nullptr && !runner->IsDead()) {
+        const float speed = runner->minForwardSpeed + ChaseBoost;
+        transform().Translate(Engine::Vector3::forward() * (speed * Engine::Time::deltaTime()));
+    }
+}
+
+void MovingSpawnAnimal::LateUpdate()
+{
+    const Player* player = Player::Instance();
+    if (IsTriggered && player != nullptr && player->HasCharacter() &&
+        transform().position().z > player->Position().z + resetDistance) {
+        ResetEnemy();
+    }
+}
+
+void MovingSpawnAnimal::onCollisionStart(Engine::Collider& other)
+{
+    Player* player = Player::Instance();
+    if (!other.CompareTag("Player") || player == nullptr || !collider) {
+        return;
+    }
+    if (player->OnEnemyTriggered(*collider, true)) {
+        Taunt();
+        ResetEnemy();
+    }
+}
+
+void MovingSpawnAnimal::OnResetOrigin() { ShiftZ(-Player::Instance()->Position().z); }
+
+void MovingSpawnAnimal::ResetEnemy()
+{
+    Enemy::ResetEnemy();
+    gameObject().SetActive(false);
+}

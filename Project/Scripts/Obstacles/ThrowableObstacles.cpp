@@ -1,0 +1,134 @@
+#include "Project/Scripts/Obstacles/ThrowableObstacles.h"
+
+#include "Project/Scripts/Core/AudioManager.h"
+#include "Project/Scripts/Core/LevelManager.h"
+#include "Project/Scripts/Core/Player.h"
+#include "Project/Scripts/Core/Spawnner.h"
+#include "Project/Scripts/Enemy/BossEnemy/BossEnemy.h"
+
+#include "Platform/Engine/Collider.h"
+#include "Platform/Engine/Math.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Transform.h"
+
+#include <algorithm>
+
+namespace {
+void Show(const Engine::Ref<Engine::GameObject>& object, bool shown)
+{
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+} // namespace
+
+::BossEnemy* ThrowableObstacles::BossEnemy() const { return _bossEnemy.get(); }
+
+bool ThrowableObstacles::IsFlying() const { return _throw && IsRoutineRunning(_throw); }
+
+void ThrowableObstacles::Init(::CurveOnLane curveOnLane, ::BossEnemy* bossEnemy)
+{
+    IsCollided = false;
+    if (bossEnemy != nullptr) {
+        transform().SetPosition(bossEnemy->transform().position());
+        transform().SetRotation(bossEnemy->transform().rotation());
+    }
+    gameObject().SetActive(true);
+    Show(trailVfx, true);
+    if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && crackSfx) {
+        audio->PlaySound(crackSfx.get());
+    }
+    Show(crackVfx, false);
+    if (collider) {
+        collider->SetIsTrigger(true);
+    }
+    // The object is reused for every throw: the runner is listed once.
+    std::vector<std::string>& allowed = collisionSettings.allowedTags;
+    if (std::find(allowed.begin(), allowed.end(), "Player") == allowed.end()) {
+        allowed.push_back("Player");
+    }
+    _bossEnemy.Reset(bossEnemy);
+    _curveOnLane = curveOnLane;
+    StopThrow();
+    _throw = StartCoroutine(Throw());
+}
+
+Engine::Routine ThrowableObstacles::Throw()
+{
+    Spawnner* pools = Spawnner::Instance();
+    QuadraticCurve* curve = pools != nullptr ? pools->GetCurvePrefab(ToString(_curveOnLane)) : nullptr;
+    if (curve != nullptr) {
+        curve->transform().SetPosition(transform().position());
+        if (const ::BossEnemy* boss = _bossEnemy.get()) {
+            curve->transform().SetRotation(boss->transform().rotation());
+        }
+        curve->gameObject().SetActive(true);
+        _flight = curve->Capture();
+        float t = 0.0f;
+        // A flight ends at t = 1 at the latest, where the point is exactly the end point.
+        while (transform().position().z > _flight->end.z && t < 1.0f) {
+            t += curveSpeed * Engine::Time::deltaTime();
+            StepTo(_flight->evaluate(t));
+            co_await Engine::NextFrame{};
+        }
+        _flight.reset();
+        curve->gameObject().SetActive(false);
+    }
+    Show(trailVfx, false);
+    Show(crackVfx, true);
+}
+
+void ThrowableObstacles::StepTo(Engine::Vector3 next)
+{
+    const Engine::Vector3 current = transform().position();
+    const Engine::Vector3 away = (current - next).magnitude() < 1e-5f ? Engine::Vector3::zero() : (current - next).normalized();
+    transform().SetRotation(Engine::Quaternion::LookRotation(away));
+    transform().SetPosition(next);
+}
+
+void ThrowableObstacles::StopThrow()
+{
+    if (_throw) {
+        StopCoroutine(_throw);
+    }
+    _throw = {};
+    _flight.reset();
+}
+
+void ThrowableObstacles::OnEnable()
+{
+    if (Player* player = Player::Instance()) {
+        player->OnResetOrigin.Subscribe([this] { OnResetOrigin(); }, this);
+    }
+}
+
+void ThrowableObstacles::OnDisable()
+{
+    if (Player* player = Player::Instance()) {
+        player->OnResetOrigin.UnsubscribeOwner(this);
+    }
+    _flight.reset();
+}
+
+void ThrowableObstacles::LateUpdate()
+{
+    const LevelManager* level = LevelManager::Instance();
+    const Player* player = Player::Instance();
+    if (level == nullptr || !level->IsLevelPlaying() || player == nullptr || !player->HasCharacter()) {
+        return;
+    }
+    if (player->IsDead() || transform().position().z < player->Position().z - resetDistance) {
+        gameObject().SetActive(false);
+    }
+}
+
+void ThrowableObstacles::OnResetOrigin()
+{
+    const float runnerZ = Player::Instance()->Position().z;
+    Engine::Vector3 position = transform().position();
+    position.z -= runnerZ;
+    transform().SetPosition(position);
+    if (_flight) {
+        _flight->ShiftZ(-runnerZ);
+    }
+}
