@@ -320,6 +320,9 @@ void Character::StopRunning()
     // The running abilities are hidden without their end steps, so their motion modes end here.
     _canFly = false;
     _flySpeed = 0.0f;
+    // The revive puts the runner on the ground: a climb or jump cut off here must not go on then.
+    _verticalVelocity = 0.0f;
+    _jumpSpeed = 0.0f;
     _currentState = State::Dead;
     _deathPending = true;
     PlayRandom(defeatSfx);
