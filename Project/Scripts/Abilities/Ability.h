@@ -61,9 +61,10 @@ protected:
     void Update() override;
     void OnDisable() override;
 
-    virtual PowerUps Kind() const = 0;
-    // Length of an activation of this kind.
-    virtual float Duration() const = 0;
+    // The kind this component runs; by default the one set on the template.
+    virtual PowerUps Kind() const { return PowerUp; }
+    // Length of an activation of this kind; by default the one set on the template.
+    virtual float Duration() const { return duration; }
     // The time is up.
     virtual void TimeUp();
     // The object was hidden while running without the end steps (the death sequence, unload):
