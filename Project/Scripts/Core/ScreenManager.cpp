@@ -16,6 +16,7 @@
 #include "Project/Scripts/UI/Level Selection/LevelSelect.h"
 #include "Project/Scripts/UI/LoadingScreen.h"
 #include "Project/Scripts/UI/MainMenu.h"
+#include "Project/Scripts/UI/PauseMenu.h"
 #include "Project/Scripts/UI/Settings.h"
 #include "Project/Scripts/UI/StoryBoard/StorySequence.h"
 
@@ -421,7 +422,7 @@ void ScreenManager::OnApplicationPause(bool paused)
 {
     Engine::AudioListener::SetPause(paused);
     if (paused && _currentScreen.get() != nullptr && _currentScreen.get() == BaseScreen::Gameplay()) {
-        // PAUSEMENU: SetScreen(BaseScreen::PauseMenu()) once the pause screen's class lands.
+        SetScreen(BaseScreen::PauseMenu());
     }
 }
 

@@ -1,5 +1,10 @@
 #include "Project/Scripts/UI/LoadingScreen.h"
 
+#include "Project/Scripts/Core/BasePanel.h"
+#include "Project/Scripts/Core/ScreenManager.h"
+#include "Project/Scripts/UI/Footer.h"
+#include "Project/Scripts/UI/Header.h"
+
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Math.h"
 #include "Platform/Engine/TextForm.h"
@@ -17,6 +22,10 @@ constexpr float FillRate = 0.5f; // of the bar per second of scaled time
 
 void LoadingScreen::Show()
 {
+    if (ScreenManager* screens = ScreenManager::Instance()) {
+        screens->HidePanel(BasePanel::Footer());
+        screens->HidePanel(BasePanel::Header());
+    }
     _targetProgress = 0.0f;
     if (Engine::Slider* slider = sliderFill.get()) {
         slider->SetValue(0.0f);

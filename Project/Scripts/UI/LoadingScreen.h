@@ -20,7 +20,7 @@ public:
     // Where the bar is heading; written directly by the loaders.
     float _targetProgress = 0.0f;
 
-    // Hides the header and footer bars once the screens have them, and starts from an empty bar.
+    // Hides the footer and the header bars, and starts from an empty bar.
     void Show();
     void Hide();
     void SetProgress(float progress);
