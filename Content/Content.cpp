@@ -6,6 +6,7 @@ void RegisterAll(std::optional<int> logMaskOverride)
 {
     RegisterLoadHooks(logMaskOverride);
     RegisterFramework();
+    RegisterSounds();
     RegisterHomeScene();
     RegisterCharacters();
     RegisterRunFlow();

@@ -23,6 +23,10 @@ void RegisterCharacters();
 // The story and endless level assets with their scenes, and the run managers of the home scene.
 void RegisterRunFlow();
 
+// The named sound clips, and the persistent camera rig and sound player of the home scene.
+void RegisterSounds();
+void AddCameraAndAudioManagers();
+
 // The load-time hooks, in their fixed order: the game's log mask, environment detection, analytics.
 void RegisterLoadHooks(std::optional<int> logMaskOverride = std::nullopt);
 

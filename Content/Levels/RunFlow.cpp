@@ -1,6 +1,5 @@
 #include "Content/Content.h"
 
-#include "Project/Scripts/Core/AudioManager.h"
 #include "Project/Scripts/Core/GameMode.h"
 #include "Project/Scripts/Core/InputManager.h"
 #include "Project/Scripts/Core/LevelManager.h"
@@ -126,7 +125,7 @@ void AddRunManagers()
 
     AddManager<InputManager>("InputManager");
     AddManager<Player>("Player");
-    AddManager<AudioManager>("AudioManager");
+    AddCameraAndAudioManagers();
 
     // The screen manager sits on the UI canvas, the loading overlay beneath it, hidden.
     Engine::GameObject* canvas = Engine::GameObject::Find("UI");

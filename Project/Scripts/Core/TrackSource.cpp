@@ -4,12 +4,12 @@
 
 #include "Platform/Engine/AudioSource.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 TrackSource::TrackSource(int id, AudioTrack& owner, Engine::AudioSource* src, Engine::Transform& parent) : Id(id)
 {
@@ -34,6 +34,11 @@ void TrackSource::Play()
     if (player == nullptr || owner == nullptr) {
         return;
     }
+    // Checked before the count, so a play that never sounds needs no stop.
+    if (owner->clips.empty()) {
+        Engine::Debug::LogError("No clips assigned to AudioTrack");
+        return;
+    }
     if (player->loop()) {
         ++playCount;
     }
@@ -46,9 +51,6 @@ void TrackSource::Play()
 void TrackSource::ChooseClip()
 {
     const auto& clips = track->clips;
-    if (clips.empty()) {
-        throw std::runtime_error("No clips assigned to AudioTrack");
-    }
     const int count = static_cast<int>(clips.size());
     if (currentClip >= count) {
         currentClip = 0;
@@ -78,8 +80,9 @@ void TrackSource::ChoosePitch()
 
 void TrackSource::StopLoopTrack()
 {
-    --playCount;
-    if (playCount <= 0) {
+    // Extra stops leave the count at 0, so the next play starts the loop again.
+    playCount = std::max(playCount - 1, 0);
+    if (playCount == 0) {
         if (Engine::AudioSource* player = source.get()) {
             player->Stop();
         }

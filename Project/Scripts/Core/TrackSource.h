@@ -27,9 +27,9 @@ public:
     // Takes id `id` for `track`; without `src` a source object "TrackSource" is made under `parent`.
     TrackSource(int id, AudioTrack& track, Engine::AudioSource* src, Engine::Transform& parent);
 
-    // Throws when the track has no clips.
+    // A track without clips logs "No clips assigned to AudioTrack" and plays nothing.
     void Play();
-    // A looping track sounds until every owner has stopped it.
+    // A looping track sounds until every owner has stopped it; the count never goes below 0.
     void StopLoopTrack();
     void CleanUp();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Project/Support/CameraRig.h"
 #include "Project/Support/SaveDataFixture.h"
 
 #include "Project/Scripts/Abilities/Ability.h"
@@ -75,7 +76,7 @@ protected:
 
         Engine::GameObject& managers = Engine::GameObject::Create("Managers");
         level = &managers.AddComponent<LevelManager>();
-        camera = &managers.AddComponent<CameraManager>();
+        camera = CameraRig::Make().manager;
         Engine::GameObject& sound = Engine::GameObject::Create("AudioManager");
         sound.AddComponent<Engine::AudioSource>();
         sound.AddComponent<Engine::AudioSource>();
