@@ -1,6 +1,7 @@
 #include "Project/Scripts/Core/Player.h"
 
 #include "Project/Scripts/Abilities/Ability.h"
+#include "Project/Scripts/Core/AssetManager.h"
 #include "Project/Scripts/Core/AudioManager.h"
 #include "Project/Scripts/Core/BaseScreen.h"
 #include "Project/Scripts/Core/CameraManager.h"
@@ -9,9 +10,12 @@
 #include "Project/Scripts/Core/InputManager.h"
 #include "Project/Scripts/Core/LevelManager.h"
 #include "Project/Scripts/Core/PlayerData.h"
+#include "Project/Scripts/Core/ScreenManager.h"
 #include "Project/Scripts/Core/Spawnner.h"
 #include "Project/Scripts/ScriptableObjects/SpawnData.h"
 #include "Project/Scripts/UI/Gameplay.h"
+#include "Project/Scripts/UI/LevelComplete.h"
+#include "Project/Scripts/UI/SaveMe.h"
 
 #include "Platform/Engine/Collider.h"
 #include "Platform/Engine/Log.h"
@@ -51,6 +55,13 @@ bool IsProtective(PowerUps kind)
 }
 
 bool IsShield(PowerUps kind) { return kind == PowerUps::Armor || kind == PowerUps::EnchantedCharm; }
+
+void ShowScreen(BaseScreen* screen)
+{
+    if (ScreenManager* screens = ScreenManager::Instance()) {
+        screens->SetScreen(screen);
+    }
+}
 } // namespace
 
 void Player::Awake()
@@ -131,16 +142,21 @@ PowerUps Player::PlayerAbility() const
 
 Engine::Routine Player::Initialize()
 {
+    if (AssetManager* assets = AssetManager::Instance()) {
+        co_await assets->LoadCharacters(PlayerData::CurrentCharacter());
+    }
     _inventory = ::Inventory{};
     LoadCharacter();
-    co_return;
 }
 
 void Player::LoadCharacter()
 {
     UnloadCharacter();
     const std::string name = PlayerData::CurrentCharacter();
-    Engine::GameObject* copy = Engine::Resources::Instantiate(name, &transform());
+    // The asset manager's cached template; without a manager the template ships under the name.
+    const AssetManager* assets = AssetManager::Instance();
+    const Engine::Prefab runner = assets != nullptr ? assets->GetCharacter(name) : Engine::Prefab{name};
+    Engine::GameObject* copy = runner.IsValid() ? Engine::Resources::Instantiate(runner, &transform()) : nullptr;
     if (copy == nullptr) {
         return;
     }
@@ -158,6 +174,10 @@ void Player::LoadCharacter()
 
 void Player::UnloadCharacter()
 {
+    // A death still waiting for its revive offer belongs to the run that goes with the runner.
+    if (IsDying()) {
+        StopCoroutine(_stopRunning);
+    }
     DisableWitchSequence();
     OnDisableDashPunchMode();
     activeAbility.clear();
@@ -223,6 +243,7 @@ void Player::SaveMe()
     position.y = 0.0f;
     character->transform().SetPosition(position);
     // Never back at speed 0: gestures are dropped while the runner stands still.
+    ShowScreen(BaseScreen::Gameplay());
     character->minForwardSpeed =
         character->currentForwardSpeed > 0.0f ? character->currentForwardSpeed : character->StartForwardSpeed();
     character->StartRunning();
@@ -450,6 +471,10 @@ Engine::Routine Player::StopRunning()
     if (!Flag(&LevelManager::IsWinSegment)) {
         co_await Engine::WaitForSeconds(ReviveScreenDelay);
         DisableWitchSequence();
+        // A run left from the pause menu meanwhile has no revive to offer.
+        if (Flag(&LevelManager::IsLevelPlaying)) {
+            ShowScreen(BaseScreen::SaveMe());
+        }
         co_return;
     }
     // Dying inside the finish segment completes the level at once.
@@ -457,6 +482,7 @@ Engine::Routine Player::StopRunning()
     if (LevelManager* level = LevelManager::Instance()) {
         level->SetLevelComplete();
     }
+    ShowScreen(BaseScreen::LevelComplete());
 }
 
 void Player::ShowEffect(const std::string& key, float duration, bool attached)

@@ -28,8 +28,8 @@ class Character;
 // trigger and the score multiplier, runs the score and speed clock, decides every contact of the
 // runner with enemies and obstacles, and runs the death, the revive, the end of the witch chase
 // and the floating-origin reset. Every query answers a neutral value while no runner is loaded.
-// The screen switcher cannot switch screens yet, so the revive offer after a death, the HUD after a
-// revive and the level-complete screen after a death at the finish are not shown from here yet.
+// The death shows the revive offer after 2 s (the level-complete screen at once in the finish piece),
+// and a revive brings the HUD back.
 class Player : public Manager<Player> {
 public:
     // Abilities and power-ups now running, in start order; the abilities add and remove themselves.

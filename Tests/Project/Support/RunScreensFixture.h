@@ -14,7 +14,9 @@
 #include "Project/Scripts/UI/EndlessLevelOver.h"
 #include "Project/Scripts/UI/Gameplay.h"
 #include "Project/Scripts/UI/LevelComplete.h"
+#include "Project/Scripts/UI/Level Selection/LevelSelect.h"
 #include "Project/Scripts/UI/LevelFailed.h"
+#include "Project/Scripts/UI/MainMenu.h"
 #include "Project/Scripts/UI/PauseMenu.h"
 #include "Project/Scripts/UI/RateUs.h"
 #include "Project/Scripts/UI/SaveMe.h"
@@ -35,6 +37,7 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Routine.h"
 #include "Platform/Engine/RuntimeAnimatorController.h"
+#include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/UI/Button.h"
@@ -86,11 +89,17 @@ protected:
     {
         SaveDataFixture::SetUp();
         Engine::Time::SetTimeScale(1.0f);
+        Engine::SceneManager::RegisterScene("Home", [] {});
+        for (const char* world : {"Village", "Forest", "Mountain", "Underground", "Palace", "Level1", "Level2", "Level3"}) {
+            Engine::SceneManager::RegisterScene(world, [] {});
+        }
+        Engine::SceneManager::LoadScene("Home");
         MakeLevels();
         MakeManagers();
         MakeCanvas();
         // The start-up waits a frame, then checks the connection (waved away) and finds the screens.
         Frames(3);
+        ASSERT_EQ(Current(), menu);
         ASSERT_EQ(BaseScreen::Gameplay(), hud);
         ASSERT_EQ(BaseScreen::SaveMe(), saveMe);
         ASSERT_EQ(BaseScreen::PauseMenu(), pause);
@@ -108,6 +117,13 @@ protected:
     {
         Show(screen);
         for (int i = 0; i < maxFrames && screens->IsSwitching(); ++i) {
+            Frame();
+        }
+    }
+    // Steps until `screen` is current and its switch has ended (a home load takes a few seconds).
+    void UntilShown(BaseScreen* screen, int maxFrames = 1200)
+    {
+        for (int i = 0; i < maxFrames && (Current() != screen || screens->IsSwitching()); ++i) {
             Frame();
         }
     }
@@ -200,6 +216,9 @@ protected:
     Project::Scripts::UI::DialogBox* dialog = nullptr;
     std::shared_ptr<ScriptedRewardedAd> ad = std::make_shared<ScriptedRewardedAd>();
 
+    ::MainMenu* menu = nullptr;
+    ::LevelSelect* map = nullptr;
+
     Gameplay* hud = nullptr;
     Engine::CanvasGroup* hudCanvas = nullptr;
     Engine::Button* pauseButton = nullptr;
@@ -280,6 +299,8 @@ private:
         Engine::GameObject& canvas = Engine::GameObject::Create("UI");
         canvas.SetActive(false);
         Engine::Transform& container = Child("Screens", canvas.transform()).transform();
+        menu = &ScreenObject("MainMenu", container).AddComponent<::MainMenu>();
+        map = &ScreenObject("LevelSelect", container).AddComponent<::LevelSelect>();
         MakeHud(container);
         MakeSaveMe(container);
         MakePause(container);
