@@ -33,6 +33,30 @@ void Ads_Core::LoadInterstitial()
     }
 }
 
+void Ads_Core::ShowInterstitial(std::function<void()> afterAd)
+{
+    QVRManager* host = Interstitial && Interstitial->IsReady() ? QVRManager::Instance() : nullptr;
+    if (host == nullptr) {
+        if (afterAd) {
+            afterAd();
+        }
+        return;
+    }
+    host->StartCoroutine(ShowInterstitialAsync(std::move(afterAd)));
+}
+
+Engine::Routine Ads_Core::ShowInterstitialAsync(std::function<void()> afterAd)
+{
+    const std::shared_ptr<Ads::AdDelegate> unit = Interstitial;
+    if (unit && unit->IsReady()) {
+        QVRManager* host = QVRManager::Instance();
+        co_await UI::AsyncOperationUI::Show(unit->ShowAd(), host != nullptr ? &host->transform() : nullptr, 5.0f).Run();
+    }
+    if (afterAd) {
+        afterAd();
+    }
+}
+
 bool Ads_Core::IsRewardedAdReady() { return RewardedAd && RewardedAd->IsReady(); }
 
 void Ads_Core::ShowRewarded(RewardCallback afterAd)

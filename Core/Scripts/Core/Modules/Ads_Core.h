@@ -33,6 +33,11 @@ public:
     // Asks the interstitial unit to load when the module loads it on request only.
     static void LoadInterstitial();
 
+    // Shows the interstitial on the host inside the please-wait overlay when the unit has one
+    // ready, then runs `afterAd` (may be empty); without a ready unit or a host `afterAd` runs at
+    // once. The pacing gates come with the ads module's pacing.
+    static void ShowInterstitial(std::function<void()> afterAd = {});
+
     // A rewarded unit exists and has an ad to show.
     static bool IsRewardedAdReady();
     // Shows the rewarded ad on the host inside the please-wait overlay; `afterAd` (may be empty)
@@ -47,6 +52,7 @@ protected:
     static void SetInstance(Ads_Core* instance);
 
 private:
+    static Engine::Routine ShowInterstitialAsync(std::function<void()> afterAd);
     static Engine::Routine ShowRewardedAsync(RewardCallback afterAd);
 
     static Engine::Ref<Ads_Core> instance_;
