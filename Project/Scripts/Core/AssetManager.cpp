@@ -2,10 +2,130 @@
 
 #include "Project/Scripts/ScriptableObjects/AssetData.h"
 
-#include "Platform/Engine/Addressables/AsyncOperationHandle.h"
+#include "RemoteContent/Scripts/ContentGroupHandle.h"
+
+#include "Platform/Engine/Addressables/Addressables.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Engine/World.h"
+
+#include <array>
+#include <utility>
+
+using Engine::AddressableAssets::Addressables;
+using Engine::AddressableAssets::AsyncOperationStatus;
+using QVR::RemoteContent::ContentGroupHandle;
+
+namespace {
+
+// In the order the handles are made.
+constexpr std::array<std::pair<const char*, const char*>, 5> SceneGroups = {{
+    {"Forest", "Level6"},
+    {"Mountain", "Level_16"},
+    {"Characters", "Pip_KungFu"},
+    {"Underground", "Level_30"},
+    {"Palace", "Level_40"},
+}};
+
+std::vector<std::shared_ptr<ContentGroupHandle>>& Handles()
+{
+    static std::vector<std::shared_ptr<ContentGroupHandle>> handles;
+    return handles;
+}
+
+// The handles live as long as the process; a new world is a new process.
+const bool resetHookAdded = [] {
+    Engine::World::AddResetHook([] { Handles().clear(); });
+    return true;
+}();
+
+std::string FailureText(const Engine::AddressableAssets::AsyncOperationHandle<Engine::Prefab>& load)
+{
+    return load.OperationException().value_or("unknown error");
+}
+
+} // namespace
+
+const std::vector<std::shared_ptr<ContentGroupHandle>>& AssetManager::ContentHandles()
+{
+    std::vector<std::shared_ptr<ContentGroupHandle>>& handles = Handles();
+    if (handles.empty()) {
+        for (const auto& [scene, group] : SceneGroups) {
+            handles.push_back(ContentGroupHandle::Get(group));
+        }
+    }
+    return handles;
+}
+
+std::shared_ptr<ContentGroupHandle> AssetManager::GetLevelHandle(const std::string& sceneName)
+{
+    for (std::size_t i = 0; i < SceneGroups.size(); ++i) {
+        if (sceneName == SceneGroups[i].first) {
+            return ContentHandles()[i];
+        }
+    }
+    return nullptr;
+}
+
+void AssetManager::Awake()
+{
+    Manager<AssetManager>::Awake();
+    if (Instance() == this) {
+        ContentHandles();
+    }
+}
+
+Engine::Routine AssetManager::LoadCharacters(std::string assetName)
+{
+    const Engine::Ref<AssetManager> self(this);
+    if (_loadingCharacters.contains(assetName)) {
+        co_await Engine::WaitUntil([self, assetName] { return !self || !self->_loadingCharacters.contains(assetName); });
+    }
+    if (!self || self->_charactersDict.contains(assetName)) {
+        co_return;
+    }
+    const AssetData* entry = FindEntry(assetName);
+    if (entry == nullptr) {
+        // Not in the catalogue: a template that ships with the app under the character's name.
+        if (Engine::Resources::HasTemplate(assetName)) {
+            _charactersDict[assetName] = Engine::Prefab{assetName};
+        } else {
+            Engine::Debug::LogError("No character template named " + assetName);
+        }
+        co_return;
+    }
+    if (entry->assetPrefab.IsValid()) {
+        _charactersDict[assetName] = entry->assetPrefab;
+        co_return;
+    }
+    const std::string key = entry->assetReferencePrefab.RuntimeKey();
+    auto load = Addressables::LoadAssetAsync<Engine::Prefab>(key);
+    _loadingCharacters.insert(assetName);
+    co_await Engine::WaitUntil([load] { return load.IsDone(); });
+    if (!self) {
+        Addressables::Release(load);
+        co_return;
+    }
+    self->_loadingCharacters.erase(assetName);
+    if (load.Status() != AsyncOperationStatus::Succeeded) {
+        Engine::Debug::LogError("Failed to load the character template of " + assetName + ": " + FailureText(load));
+        Addressables::Release(load);
+        co_return;
+    }
+    // Held for the process: the runner is made from it at every run.
+    self->_charactersDict[assetName] = load.Result();
+}
+
+Engine::Prefab AssetManager::GetCharacter(const std::string& assetName) const
+{
+    if (const auto it = _charactersDict.find(assetName); it != _charactersDict.end()) {
+        return it->second;
+    }
+    if (FindEntry(assetName) == nullptr && Engine::Resources::HasTemplate(assetName)) {
+        return Engine::Prefab{assetName};
+    }
+    return Engine::Prefab{};
+}
 
 Engine::Routine AssetManager::LoadShowcaseCharacters(std::string assetName)
 {
@@ -14,34 +134,34 @@ Engine::Routine AssetManager::LoadShowcaseCharacters(std::string assetName)
     }
     // An empty entry: a second request while this one loads does not load again.
     _showcaseCharactersDict[assetName] = Engine::Ref<Engine::GameObject>();
-    const AssetData* entry = nullptr;
-    for (const Engine::Ref<AssetData>& candidate : characters) {
-        if (candidate && candidate->assetName == assetName) {
-            entry = candidate.get();
-            break;
-        }
-    }
-    Engine::Prefab showcase;
+    const AssetData* entry = FindEntry(assetName);
     if (entry != nullptr && entry->assetShowcasePrefab.IsValid()) {
-        showcase = entry->assetShowcasePrefab;
-    } else if (entry != nullptr && entry->assetReferenceShowcasePrefab.RuntimeKeyIsValid()) {
-        Engine::AddressableAssets::AssetReference reference = entry->assetReferenceShowcasePrefab;
-        auto load = reference.LoadAssetAsync<Engine::Prefab>();
-        co_await Engine::WaitUntil([load] { return load.IsDone(); });
-        if (load.Status() == Engine::AddressableAssets::AsyncOperationStatus::Succeeded) {
-            showcase = load.Result();
-        }
-    }
-    Engine::GameObject* model = showcase.IsValid() ? Engine::Resources::Instantiate(showcase) : nullptr;
-    if (model == nullptr) {
-        Engine::Debug::LogWarning("No showcase model for " + assetName);
-        _showcaseCharactersDict.erase(assetName);
+        StoreShowcase(assetName, entry->assetShowcasePrefab);
         co_return;
     }
-    // Under the manager, keeping the template's world placement.
-    model->transform().SetParent(&transform(), true);
-    model->SetActive(false);
-    _showcaseCharactersDict[assetName].Reset(model);
+    if (entry == nullptr || !entry->assetReferenceShowcasePrefab.RuntimeKeyIsValid()) {
+        StoreShowcase(assetName, Engine::Prefab{});
+        co_return;
+    }
+    const Engine::Ref<AssetManager> self(this);
+    const int generation = _showcaseGeneration;
+    auto load = Addressables::LoadAssetAsync<Engine::Prefab>(entry->assetReferenceShowcasePrefab.RuntimeKey());
+    co_await Engine::WaitUntil([self, load, generation] {
+        return !self || self->_showcaseGeneration != generation || load.IsDone();
+    });
+    if (!self || self->_showcaseGeneration != generation) {
+        // The models were dropped meanwhile: this load no longer has a place to go.
+        Addressables::Release(load);
+        co_return;
+    }
+    if (load.Status() != AsyncOperationStatus::Succeeded) {
+        Engine::Debug::LogError("Failed to load the showcase model of " + assetName + ": " + FailureText(load));
+        Addressables::Release(load);
+        self->StoreShowcase(assetName, Engine::Prefab{});
+        co_return;
+    }
+    self->_showcaseLoads.push_back(load);
+    self->StoreShowcase(assetName, load.Result());
 }
 
 Engine::GameObject* AssetManager::GetShowcaseCharacter(const std::string& assetName) const
@@ -52,11 +172,39 @@ Engine::GameObject* AssetManager::GetShowcaseCharacter(const std::string& assetN
 
 void AssetManager::DestroyShowcaseCharacter()
 {
-    StopAllCoroutines();
+    ++_showcaseGeneration;
     for (auto& [name, model] : _showcaseCharactersDict) {
         if (Engine::GameObject* live = model.get()) {
             Engine::Object::Destroy(live);
         }
     }
     _showcaseCharactersDict.clear();
+    for (const auto& load : _showcaseLoads) {
+        Addressables::Release(load);
+    }
+    _showcaseLoads.clear();
+}
+
+const AssetData* AssetManager::FindEntry(const std::string& assetName) const
+{
+    for (const Engine::Ref<AssetData>& candidate : characters) {
+        if (candidate && candidate->assetName == assetName) {
+            return candidate.get();
+        }
+    }
+    return nullptr;
+}
+
+void AssetManager::StoreShowcase(const std::string& assetName, const Engine::Prefab& showcase)
+{
+    Engine::GameObject* model = showcase.IsValid() ? Engine::Resources::Instantiate(showcase) : nullptr;
+    if (model == nullptr) {
+        Engine::Debug::LogWarning("No showcase model for " + assetName);
+        _showcaseCharactersDict.erase(assetName);
+        return;
+    }
+    // Under the manager, keeping the template's world placement.
+    model->transform().SetParent(&transform(), true);
+    model->SetActive(false);
+    _showcaseCharactersDict[assetName].Reset(model);
 }

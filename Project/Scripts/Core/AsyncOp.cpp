@@ -1,18 +1,70 @@
 #include "Project/Scripts/Core/AsyncOp.h"
 
-AsyncOp::AsyncOp(const std::string& sceneName) : _asyncOperation(Engine::SceneManager::LoadSceneAsync(sceneName))
+#include "Core/Scripts/Core/Modules/RemoteContent_Core.h"
+
+#include "Platform/Engine/Addressables/Addressables.h"
+
+#include <algorithm>
+
+using Engine::AddressableAssets::Addressables;
+using Engine::AddressableAssets::AsyncOperationStatus;
+using QVR::Core::Modules::RemoteContent_Core;
+
+namespace {
+
+// The asset system holds a scene at 0.9 until it is let in.
+constexpr float HeldSceneProgress = 0.9f;
+constexpr int ScenePriority = 100;
+
+} // namespace
+
+AsyncOp::AsyncOp(const std::string& sceneName)
+    : _isDelivered(RemoteContent_Core::IsEnabled() && !RemoteContent_Core::IsInBuiltScene(sceneName))
 {
+    if (_isDelivered) {
+        _asyncOperationHandle =
+            Addressables::LoadSceneAsync(sceneName, Engine::LoadSceneMode::Single, false, ScenePriority);
+        return;
+    }
+    _asyncOperation = Engine::SceneManager::LoadSceneAsync(sceneName);
     if (_asyncOperation) {
         _asyncOperation->SetAllowSceneActivation(false);
     }
 }
 
-bool AsyncOp::IsComplete() const { return _asyncOperation && _asyncOperation->isDone(); }
+bool AsyncOp::IsComplete() const
+{
+    if (_isDelivered) {
+        return _asyncOperationHandle.IsDone() && _asyncOperationHandle.Status() == AsyncOperationStatus::Succeeded &&
+               _asyncOperationHandle.Result().IsActivated();
+    }
+    return _asyncOperation && _asyncOperation->isDone();
+}
 
-float AsyncOp::Progress() const { return _asyncOperation ? _asyncOperation->progress() : 0.0f; }
+bool AsyncOp::IsFailed() const
+{
+    if (_isDelivered) {
+        return _asyncOperationHandle.IsDone() && _asyncOperationHandle.Status() != AsyncOperationStatus::Succeeded;
+    }
+    return _asyncOperation == nullptr;
+}
+
+float AsyncOp::Progress() const
+{
+    if (_isDelivered) {
+        return std::clamp(_asyncOperationHandle.PercentComplete() / HeldSceneProgress, 0.0f, 1.0f);
+    }
+    return _asyncOperation ? _asyncOperation->progress() : 0.0f;
+}
 
 void AsyncOp::Activate()
 {
+    if (_isDelivered) {
+        if (_asyncOperationHandle.IsDone()) {
+            _asyncOperationHandle.Result().ActivateAsync();
+        }
+        return;
+    }
     if (_asyncOperation) {
         _asyncOperation->SetAllowSceneActivation(true);
     }
@@ -20,6 +72,16 @@ void AsyncOp::Activate()
 
 Engine::Routine AsyncOp::ActivateAsync()
 {
-    Activate();
-    co_await Engine::NextFrame{};
+    if (!_isDelivered) {
+        Activate();
+        co_await Engine::NextFrame{};
+        co_return;
+    }
+    // Taken by value: the routine may outlive this object.
+    const auto handle = _asyncOperationHandle;
+    co_await Engine::WaitUntil([handle] { return handle.IsDone(); });
+    const auto activation = handle.Result().ActivateAsync();
+    if (activation) {
+        co_await Engine::WaitUntil([activation] { return activation->isDone(); });
+    }
 }

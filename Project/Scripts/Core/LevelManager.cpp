@@ -188,9 +188,24 @@ Engine::Routine LevelManager::LoadLevelAsync()
         sceneName = level->sceneName;
     }
     ShowLoadingScreen();
-    co_await RunSceneLoader(std::move(sceneName));
+    const auto loader = std::make_shared<LoadSceneAsync>(std::move(sceneName));
+    co_await RunSceneLoader(loader);
+    // A failed load has shown its error, whose "OK" leads back to the main menu.
+    if (loader->IsFailed()) {
+        co_return;
+    }
     if (Player* player = Player::Instance()) {
         co_await player->Initialize();
+        if (!player->HasCharacter()) {
+            // No runner to play the level with: the same error, then home to the main menu.
+            const Engine::Ref<LevelManager> self(this);
+            LoadSceneAsync::ShowErrorDialog([self] {
+                if (LevelManager* manager = self.get()) {
+                    manager->LoadHome(&LoadSceneAsync::ReturnToMainMenu);
+                }
+            });
+            co_return;
+        }
     }
     // The loading screen stays up: the level client hides it once the level is built.
     OnLevelSceneLoaded.Invoke();
@@ -201,25 +216,28 @@ Engine::Routine LevelManager::LoadHomeAsync(Callback onComplete)
     ShowLoadingScreen();
     CleanUp();
     co_await Engine::WaitForSeconds(HomeLoadDelay);
-    co_await RunSceneLoader(std::string("Home"));
+    const auto loader = std::make_shared<LoadSceneAsync>(std::string("Home"));
+    co_await RunSceneLoader(loader);
+    if (loader->IsFailed()) {
+        co_return;
+    }
     if (onComplete) {
         onComplete();
     }
 }
 
-Engine::Routine LevelManager::RunSceneLoader(std::optional<std::string> sceneName)
+Engine::Routine LevelManager::RunSceneLoader(std::shared_ptr<LoadSceneAsync> loader)
 {
-    LoadSceneAsync loader(std::move(sceneName));
-    while (!loader.IsComplete()) {
+    while (!loader->IsComplete() && !loader->IsFailed()) {
         if (ScreenManager* screens = ScreenManager::Instance()) {
             if (LoadingScreen* loading = screens->LoadingScreen()) {
-                loading->_targetProgress = loader.Progress();
+                loading->_targetProgress = loader->Progress();
             }
         }
-        bool waiting = loader.MoveNext();
+        bool waiting = loader->MoveNext();
         co_await Engine::NextFrame{};
         while (waiting) {
-            waiting = loader.MoveNext();
+            waiting = loader->MoveNext();
             co_await Engine::NextFrame{};
         }
     }

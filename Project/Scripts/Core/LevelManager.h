@@ -10,11 +10,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class Level;
+class LoadSceneAsync;
 
 // The persistent run flow: starts a story level or an endless world from the menus, loads its
 // scene behind the loading screen with the player's character, and announces the loaded scene
@@ -97,8 +99,8 @@ public:
 private:
     Engine::Routine LoadLevelAsync();
     Engine::Routine LoadHomeAsync(Callback onComplete);
-    // Steps a scene loader once per frame until it completes, the loading bar following it.
-    static Engine::Routine RunSceneLoader(std::optional<std::string> sceneName);
+    // Steps a scene loader once per frame until it completes or fails, the loading bar following it.
+    static Engine::Routine RunSceneLoader(std::shared_ptr<LoadSceneAsync> loader);
     static void ShowLoadingScreen();
     static std::string LevelName();
     static void SendCurrencySources(const std::string& spot);

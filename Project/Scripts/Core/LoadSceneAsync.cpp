@@ -1,8 +1,22 @@
 #include "Project/Scripts/Core/LoadSceneAsync.h"
 
+#include "Project/Scripts/Core/AssetManager.h"
+#include "Project/Scripts/Core/BaseScreen.h"
+#include "Project/Scripts/Core/ScreenManager.h"
+#include "Project/Scripts/UI/LoadingScreen.h"
+#include "Project/Scripts/UI/MainMenu.h"
+
+#include "RemoteContent/Scripts/ContentGroupHandle.h"
+
+#include "Core/Scripts/Core/Modules/RemoteContent_Core.h"
+#include "Core/Scripts/Core/Networking/InternetConnectivity.h"
+
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Math.h"
+#include "Platform/Engine/TextForm.h"
 #include "Platform/Engine/Time.h"
+
+using QVR::RemoteContent::ContentGroupHandle;
 
 namespace {
 
@@ -14,6 +28,10 @@ constexpr float CompleteProgress = 0.99f;
 
 LoadSceneAsync::LoadSceneAsync(std::optional<std::string> sceneName) : _sceneName(std::move(sceneName))
 {
+    if (QVR::Core::Modules::RemoteContent_Core::IsEnabled() && _sceneName) {
+        _remoteHandle = AssetManager::GetLevelHandle(*_sceneName);
+    }
+    _isDownloaded = _remoteHandle == nullptr;
     const std::string name = _sceneName.value_or("");
     _sceneLoadedToken = Engine::SceneManager::sceneLoaded.Subscribe([name](Engine::Scene scene, Engine::LoadSceneMode) {
         if (scene.name() == name) {
@@ -22,7 +40,7 @@ LoadSceneAsync::LoadSceneAsync(std::optional<std::string> sceneName) : _sceneNam
     });
 }
 
-LoadSceneAsync::~LoadSceneAsync() { Engine::SceneManager::sceneLoaded.Unsubscribe(_sceneLoadedToken); }
+LoadSceneAsync::~LoadSceneAsync() { UnsubscribeSceneLoaded(); }
 
 float LoadSceneAsync::Progress() const { return _progress; }
 
@@ -31,23 +49,22 @@ bool LoadSceneAsync::IsComplete() const
     return _asyncOperation && _asyncOperation->IsComplete() && _progress >= CompleteProgress;
 }
 
+bool LoadSceneAsync::IsFailed() const { return _failed; }
+
+bool LoadSceneAsync::hideDialog() const { return _dialog->hideDialog; }
+
 bool LoadSceneAsync::MoveNext()
 {
-    if (!_asyncOperation) {
-        if (!_sceneName || _sceneName->empty()) {
-            Engine::Debug::LogError("Scene name is null or empty.");
+    if (_failed) {
+        return false;
+    }
+    if (!_isDownloaded) {
+        StepContent();
+        if (!_isDownloaded) {
             return false;
         }
-        _asyncOperation = std::make_unique<AsyncOp>(*_sceneName);
     }
-    SmoothToward(_asyncOperation->Progress());
-    if (_progress >= ActivationProgress) {
-        _asyncOperation->Activate();
-    }
-    if (_asyncOperation->IsComplete() && _progress >= CompleteProgress) {
-        return StepOnComplete();
-    }
-    return false;
+    return StepScene();
 }
 
 void LoadSceneAsync::Reset()
@@ -55,6 +72,128 @@ void LoadSceneAsync::Reset()
     _asyncOperation.reset();
     _onCompleteWaiting = false;
     _onCompleteDone = false;
+}
+
+void LoadSceneAsync::StepContent()
+{
+    ContentGroupHandle& group = *_remoteHandle;
+    _isDownloaded = group.state() == ContentGroupHandle::State::Downloaded;
+    if (_isDownloaded) {
+        CloseOwnDialog();
+        return;
+    }
+    if (!_downloadRequested) {
+        // Once per loader: the handle runs one download at a time.
+        _downloadRequested = true;
+        group.Download();
+    } else if (!group.IsDownloadRunning()) {
+        Fail("Failed to download content group " + group.Key() + " for scene " + _sceneName.value_or(""));
+        return;
+    }
+    const float downloaded = group.downloadProgress();
+    Engine::Debug::Log("Downlaod progress : " + Engine::TextForm::Float(downloaded));
+
+    if (downloaded == _lastDownloadProgress) {
+        _elapsedTime += Engine::Time::unscaledDeltaTime();
+    } else {
+        _elapsedTime = 0.0;
+        _lastDownloadProgress = downloaded;
+    }
+    const bool stalled = _elapsedTime >= StallSeconds;
+    if (QVR::Core::Utils::InternetConnectivity::IsConnected() && !stalled) {
+        CloseOwnDialog();
+    } else if (!_dialog->hideDialog) {
+        ShowOwnDialog();
+    }
+    SmoothToward(DownloadShare * downloaded);
+}
+
+bool LoadSceneAsync::StepScene()
+{
+    if (!_asyncOperation) {
+        if (!_sceneName || _sceneName->empty()) {
+            Fail("Scene name is null or empty.");
+            return false;
+        }
+        _asyncOperation = std::make_unique<AsyncOp>(*_sceneName);
+    }
+    if (_asyncOperation->IsFailed()) {
+        Fail("Failed to load scene " + *_sceneName);
+        return false;
+    }
+    float target = _asyncOperation->Progress();
+    if (_remoteHandle) {
+        target = DownloadShare + (1.0f - DownloadShare) * target;
+    }
+    SmoothToward(target);
+    if (_progress >= ActivationProgress) {
+        _asyncOperation->Activate();
+    }
+    if (_asyncOperation->IsComplete() && _progress >= CompleteProgress) {
+        UnsubscribeSceneLoaded();
+        return StepOnComplete();
+    }
+    return false;
+}
+
+void LoadSceneAsync::ShowOwnDialog()
+{
+    _dialog->shown = true;
+    std::weak_ptr<DialogState> state = _dialog;
+    ShowErrorDialog([state] {
+        if (auto dialog = state.lock()) {
+            dialog->hideDialog = true;
+            dialog->shown = false;
+        }
+        ReturnToMainMenu();
+    });
+}
+
+void LoadSceneAsync::CloseOwnDialog()
+{
+    // Only the loader's own error: once the player is back on the menus, their dialogs are not ours.
+    if (!_dialog->shown) {
+        return;
+    }
+    _dialog->shown = false;
+    if (ScreenManager* screens = ScreenManager::Instance()) {
+        screens->HideDialogBox();
+    }
+}
+
+void LoadSceneAsync::Fail(const std::string& error)
+{
+    Engine::Debug::LogError(error);
+    _failed = true;
+    UnsubscribeSceneLoaded();
+    if (!_dialog->hideDialog) {
+        ShowOwnDialog();
+    }
+}
+
+void LoadSceneAsync::ShowErrorDialog(std::function<void()> onOk)
+{
+    if (ScreenManager* screens = ScreenManager::Instance()) {
+        screens->ShowDialogBoxMessage(ErrorTitle, ErrorMessage, ErrorButton, std::move(onOk), std::nullopt, nullptr,
+                                      nullptr);
+    }
+}
+
+void LoadSceneAsync::ReturnToMainMenu()
+{
+    ScreenManager* screens = ScreenManager::Instance();
+    if (screens == nullptr) {
+        return;
+    }
+    screens->HideDialogBox();
+    if (LoadingScreen* loading = screens->LoadingScreen()) {
+        loading->Hide();
+    }
+    // On the main menu already, its objects would be set up again; that set-up comes with the
+    // home screen's own work.
+    if (screens->CurrentScreen() != BaseScreen::MainMenu()) {
+        screens->SetScreen(BaseScreen::MainMenu());
+    }
 }
 
 void LoadSceneAsync::SmoothToward(float target)
@@ -73,4 +212,12 @@ bool LoadSceneAsync::StepOnComplete()
     }
     _onCompleteDone = true;
     return false;
+}
+
+void LoadSceneAsync::UnsubscribeSceneLoaded()
+{
+    if (_sceneLoadedToken != 0) {
+        Engine::SceneManager::sceneLoaded.Unsubscribe(_sceneLoadedToken);
+        _sceneLoadedToken = 0;
+    }
 }

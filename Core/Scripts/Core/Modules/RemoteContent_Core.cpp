@@ -1,10 +1,39 @@
 #include "Core/Scripts/Core/Modules/RemoteContent_Core.h"
 
+#include "Platform/Engine/World.h"
+
 namespace QVR::Core::Modules {
+
+namespace {
+
+bool isInitialized = false;
+
+// A new world is a new process: the asset system starts uninitialised.
+const bool resetHookAdded = [] {
+    Engine::World::AddResetHook([] { isInitialized = false; });
+    return true;
+}();
+
+bool EndsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+} // namespace
 
 Engine::Ref<RemoteContent_Core> RemoteContent_Core::instance_;
 
 RemoteContent_Core* RemoteContent_Core::Instance() { return instance_.get(); }
+
+bool RemoteContent_Core::IsInitialized() { return isInitialized; }
+
+void RemoteContent_Core::SetIsInitialized(bool initialized) { isInitialized = initialized; }
+
+bool RemoteContent_Core::IsEnabled()
+{
+    const RemoteContent_Core* instance = Instance();
+    return instance != nullptr && instance->enableRemoteContent;
+}
 
 std::optional<std::string> RemoteContent_Core::GetBuildVersion()
 {
@@ -13,6 +42,22 @@ std::optional<std::string> RemoteContent_Core::GetBuildVersion()
         return std::nullopt;
     }
     return instance->BuildVersion.substr(0, 8);
+}
+
+bool RemoteContent_Core::IsInBuiltScene(const std::string& scene)
+{
+    const RemoteContent_Core* instance = Instance();
+    if (instance == nullptr) {
+        return false;
+    }
+    const std::string fileName = scene + SceneFileExtension;
+    for (const std::string& entry : instance->InBuiltScenes) {
+        // A path counts only when the file name is its last part: "MyHome.scene" is not "Home".
+        if (entry == scene || entry == fileName || EndsWith(entry, "/" + fileName)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void RemoteContent_Core::OnLoad() { instance_.Reset(this); }

@@ -6,23 +6,40 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace QVR::Core::Modules {
 
-// Base of the remote-content module: what the rest of the framework may ask without knowing the
-// concrete module. The module publishes itself when its asset is enabled.
+// Base of the remote-content module: what the rest of the framework and the game may ask without
+// knowing the concrete module. The module publishes itself when its asset is enabled.
 class RemoteContent_Core : public Module {
 public:
+    // The file extension of the app's scene files, as the in-built scene list may hold them.
+    static constexpr const char* SceneFileExtension = ".scene";
+
+    // Remote content is on.
+    bool enableRemoteContent = true;
     // Identifier of the remote content build; at least 8 characters.
     std::string BuildVersion;
+    // Scenes built into the app, by name or by path.
+    std::vector<std::string> InBuiltScenes;
 
     static RemoteContent_Core* Instance();
+    // The asset system's initialisation has completed successfully.
+    static bool IsInitialized();
+    // A module exists and has remote content on.
+    static bool IsEnabled();
 
     // The first 8 characters of the module's BuildVersion; none without a module.
     static std::optional<std::string> GetBuildVersion();
+    // An entry of InBuiltScenes is the scene's name, its file name, or a path whose last part is its
+    // file name; false without a module.
+    static bool IsInBuiltScene(const std::string& scene);
 
 protected:
     void OnLoad() override;
+
+    static void SetIsInitialized(bool initialized);
 
 private:
     static Engine::Ref<RemoteContent_Core> instance_;

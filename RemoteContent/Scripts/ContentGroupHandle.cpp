@@ -1,0 +1,159 @@
+#include "RemoteContent/Scripts/ContentGroupHandle.h"
+
+#include "RemoteContent/Scripts/RemoteContent.h"
+
+#include "Core/Scripts/Core/Modules/RemoteContent_Core.h"
+#include "Core/Scripts/QVRManager.h"
+
+#include "Platform/Engine/Addressables/Addressables.h"
+#include "Platform/Engine/Addressables/AssetBundle.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Reachability.h"
+#include "Platform/Engine/TextForm.h"
+#include "Platform/Engine/World.h"
+
+namespace QVR::RemoteContent {
+
+namespace {
+
+using Engine::AddressableAssets::Addressables;
+using Engine::AddressableAssets::AsyncOperationStatus;
+
+// Marks a download routine as running for as long as its frame lives, so a routine stopped from
+// outside (its host gone) neither blocks later requests nor leaves the group "downloading".
+class RunningDownload {
+public:
+    explicit RunningDownload(std::shared_ptr<ContentGroupHandle> handle, bool& running, ContentGroupHandle::State& state)
+        : _handle(std::move(handle)), _running(running), _state(state)
+    {
+        _running = true;
+    }
+    RunningDownload(const RunningDownload&) = delete;
+    RunningDownload& operator=(const RunningDownload&) = delete;
+    ~RunningDownload()
+    {
+        _running = false;
+        if (_state == ContentGroupHandle::State::Downloading) {
+            _state = ContentGroupHandle::State::Initialized;
+        }
+    }
+
+private:
+    std::shared_ptr<ContentGroupHandle> _handle; // keeps the referenced fields alive
+    bool& _running;
+    ContentGroupHandle::State& _state;
+};
+
+} // namespace
+
+// A new world is a new process: no handle is known yet.
+const bool ContentGroupHandle::resetHookAdded_ = [] {
+    Engine::World::AddResetHook([] { Handles().clear(); });
+    return true;
+}();
+
+std::map<std::string, std::shared_ptr<ContentGroupHandle>>& ContentGroupHandle::Handles()
+{
+    static std::map<std::string, std::shared_ptr<ContentGroupHandle>> handles;
+    return handles;
+}
+
+ContentGroupHandle::ContentGroupHandle(std::string key) : _key(std::move(key)) {}
+
+std::shared_ptr<ContentGroupHandle> ContentGroupHandle::Get(const std::string& key)
+{
+    auto& handles = Handles();
+    if (const auto it = handles.find(key); it != handles.end()) {
+        return it->second;
+    }
+    auto handle = std::make_shared<ContentGroupHandle>(key);
+    if (Core::Modules::RemoteContent_Core::IsInitialized()) {
+        QVRManager::RunOnMainThread([handle] {
+            if (QVRManager* host = QVRManager::Instance()) {
+                host->StartCoroutine(handle->InitializeAsync());
+            }
+        });
+    } else {
+        RemoteContent::GroupHandlesToInitialize.push_back(handle);
+    }
+    handles.emplace(key, handle);
+    return handle;
+}
+
+void ContentGroupHandle::Download()
+{
+    if (_state == State::Downloading || _state == State::Downloaded || _downloadRunning) {
+        return;
+    }
+    QVRManager* host = QVRManager::Instance();
+    if (host == nullptr) {
+        Engine::Debug::LogError("ContentGroupHandle Error (" + _key + ") : no host to download on");
+        return;
+    }
+    host->StartCoroutine(DownloadAsync());
+}
+
+Engine::Routine ContentGroupHandle::DownloadAsync() { return DownloadRoutine(shared_from_this()); }
+
+Engine::Routine ContentGroupHandle::InitializeAsync() { return InitializeRoutine(shared_from_this()); }
+
+Engine::Routine ContentGroupHandle::InitializeRoutine(std::shared_ptr<ContentGroupHandle> self)
+{
+    auto query = Addressables::GetDownloadSizeAsync(self->_key);
+    co_await Engine::WaitUntil([query] { return query.IsDone(); });
+    const bool succeeded = query.Status() == AsyncOperationStatus::Succeeded;
+    const std::int64_t size = query.Result();
+    const std::string error = query.OperationException().value_or("");
+    Addressables::Release(query);
+    if (!succeeded) {
+        Engine::Debug::Log("ContentGroupHandle Error (" + self->_key + ") : " + error);
+        co_return;
+    }
+    Engine::Debug::Log("ContentGroupHandle Download size (" + self->_key + ") : " + Engine::TextForm::Int(size));
+    if (size <= 0) {
+        self->_state = State::Downloaded;
+        self->_downloadProgress = 1.0f;
+    } else {
+        self->_state = State::Initialized;
+        self->_downloadProgress = 0.0f;
+    }
+}
+
+Engine::Routine ContentGroupHandle::DownloadRoutine(std::shared_ptr<ContentGroupHandle> self)
+{
+    const RunningDownload running(self, self->_downloadRunning, self->_state);
+    if (self->_state == State::Empty) {
+        co_await InitializeRoutine(self);
+    }
+    co_await Engine::WaitWhile([] { return Engine::Reachability::IsOffline(); });
+
+    self->_state = State::Downloading;
+    auto download = Addressables::DownloadDependenciesAsync(self->_key, false);
+    while (!download.IsDone()) {
+        self->_downloadProgress = download.GetDownloadStatus().Percent();
+        co_await Engine::NextFrame{};
+    }
+    const bool succeeded = download.Status() == AsyncOperationStatus::Succeeded;
+    self->_state = succeeded ? State::Downloaded : State::Initialized;
+    Addressables::Release(download);
+    if (succeeded) {
+        co_return;
+    }
+    Engine::Debug::Log("ASSET IS RELEASED DUE TO NETWORK FAILURE");
+    Addressables::Release(self->_key);
+    Addressables::ClearDependencyCacheAsync(self->_key);
+    Engine::AddressableAssets::AssetBundle::UnloadAllAssetBundles(true);
+}
+
+std::string ToString(ContentGroupHandle::State state)
+{
+    switch (state) {
+    case ContentGroupHandle::State::Empty: return "Empty";
+    case ContentGroupHandle::State::Initialized: return "Initialized";
+    case ContentGroupHandle::State::Downloading: return "Downloading";
+    case ContentGroupHandle::State::Downloaded: return "Downloaded";
+    }
+    return Engine::TextForm::Int(static_cast<std::int32_t>(state));
+}
+
+} // namespace QVR::RemoteContent
