@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/Text.h"
+
+#include <functional>
+#include <string>
+
+namespace Content::Ui {
+
+inline Engine::GameObject& Child(const std::string& name, Engine::Transform& parent)
+{
+    return Engine::GameObject::Create(name, &parent);
+}
+
+template <typename T>
+T& Add(const std::string& name, Engine::Transform& parent)
+{
+    return Child(name, parent).AddComponent<T>();
+}
+
+inline Engine::Text& Label(const std::string& name, Engine::Transform& parent, const std::string& text = {})
+{
+    auto& label = Add<Engine::Text>(name, parent);
+    label.SetText(text);
+    return label;
+}
+
+// A screen's or panel's object, inactive until the screen manager wakes it, so that its fields are
+// filled before it wakes, as a scene file would have them.
+inline Engine::GameObject& Inactive(const std::string& name, Engine::Transform& parent)
+{
+    Engine::GameObject& go = Child(name, parent);
+    go.SetActive(false);
+    return go;
+}
+
+// A button bound to an operation of `target`, as scene data binds it; the binding reads nothing
+// once the target is gone.
+template <typename T>
+Engine::Button& Bound(const std::string& name, Engine::Transform& parent, T& target, std::function<void(T&)> action)
+{
+    auto& button = Add<Engine::Button>(name, parent);
+    Engine::Ref<T> ref(target);
+    button.onClick.Subscribe([ref, action = std::move(action)] {
+        if (T* live = ref.get()) {
+            action(*live);
+        }
+    });
+    return button;
+}
+
+// The scene data of the run screens (HUD, revive, pause, results, endless record) under the screen
+// container of the home scene's canvas.
+void AddRunScreens(Engine::Transform& container);
+
+} // namespace Content::Ui
