@@ -1,5 +1,6 @@
 #include "Project/Scripts/UI/Gameplay.h"
 
+#include "Project/Scripts/Core/AudioManager.h"
 #include "Project/Scripts/Core/Constants.h"
 #include "Project/Scripts/Core/GameMode.h"
 #include "Project/Scripts/Core/LevelManager.h"
@@ -28,6 +29,9 @@ namespace {
 constexpr const char* ProgressComplete = "progressComplete";
 constexpr float MeterFillSeconds = 0.5f;
 constexpr float TutorialMeterFill = 0.7f;
+constexpr float RunMusicVolume = 0.6f;
+constexpr float PhaseMusicVolume = 1.0f;
+constexpr float MusicFadeSeconds = 2.0f;
 
 void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active)
 {
@@ -91,6 +95,18 @@ bool IsFastAbility(PowerUps kind)
 }
 
 } // namespace
+
+Engine::AudioClip* Gameplay::RunMusic()
+{
+    const AudioManager* audio = AudioManager::Instance();
+    if (audio == nullptr) {
+        return nullptr;
+    }
+    if (Flag(&LevelManager::IsWitchSegment)) {
+        return audio->witchMusic.get();
+    }
+    return Flag(&LevelManager::IsBossLevelPlaying) ? audio->bossLevelMusic.get() : audio->gameplayMusic.get();
+}
 
 void Gameplay::Awake()
 {
@@ -178,6 +194,11 @@ Engine::Routine Gameplay::EnterAsync(BaseScreen* previous)
     SetText(scoreText, Engine::TextForm::Int(_currentScore));
     SetText(gemText, Engine::TextForm::Int(_currentGems));
     SetUpPowerUpIndicator();
+
+    if (AudioManager* audio = AudioManager::Instance()) {
+        const bool phase = Flag(&LevelManager::IsWitchSegment) || Flag(&LevelManager::IsBossLevelPlaying);
+        audio->PlayMusicEffect(RunMusic(), 0.0f, phase ? PhaseMusicVolume : RunMusicVolume, false, MusicFadeSeconds);
+    }
 
     co_await Engine::NextFrame{};
     SetActive(speedEffect, IsAbilityActive());

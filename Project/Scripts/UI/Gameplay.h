@@ -11,6 +11,7 @@
 
 namespace Engine {
 class Animator;
+class AudioClip;
 class CanvasGroup;
 class Image;
 class Slider;
@@ -62,6 +63,8 @@ public:
     static constexpr double ResumeRampSeconds = 3.0;
 
     Engine::GameObject* SpeedEffect() const { return speedEffect.get(); }
+    // The music of the run's phase: the witch chase's, the boss phase's or the run's own.
+    static Engine::AudioClip* RunMusic();
 
     Engine::Routine EnterAsync(BaseScreen* previous) override;
     Engine::Routine ExitAsync(BaseScreen* next) override;

@@ -1,5 +1,6 @@
 #include "Project/Scripts/UI/PauseMenu.h"
 
+#include "Project/Scripts/Core/AudioManager.h"
 #include "Project/Scripts/Core/Constants.h"
 #include "Project/Scripts/Core/GameMode.h"
 #include "Project/Scripts/Core/LevelManager.h"
@@ -74,6 +75,11 @@ Engine::Routine PauseMenu::EnterAsync(BaseScreen* previous)
         missionProgress->SetFillAmount(level->CurrentMissionProgress());
     }
     QVR::QVRManager::RegisterSceneLocation(std::string(Constants::PauseMenu));
+    // The music starts over, ducked at once: the phase music to half, the run's to 0.3.
+    if (AudioManager* audio = AudioManager::Instance()) {
+        const bool phase = level != nullptr && (level->IsWitchSegment() || level->IsBossLevelPlaying());
+        audio->PlayMusicEffect(::Gameplay::RunMusic(), 0.0f, phase ? 0.5f : 0.3f, true, 0.0f);
+    }
 
     const bool uiTutorialComplete = PlayerData::IsUiTutorialComplete();
     if (!uiTutorialComplete) {

@@ -6,12 +6,12 @@
 #include "Project/Scripts/Core/LevelManager.h"
 #include "Project/Scripts/Core/PlayerData.h"
 #include "Project/Scripts/ScriptableObjects/Level.h"
+#include "Project/Scripts/UI/Gameplay.h"
 #include "Project/Scripts/UI/NoAdDialog.h"
 
 #include "Core/Scripts/Core/Analytics/Analytics_Core.h"
 #include "Core/Scripts/Core/Modules/Ads_Core.h"
 
-#include "Platform/Engine/AudioSource.h"
 #include "Platform/Engine/Ease.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/TextForm.h"
@@ -72,6 +72,10 @@ Engine::Routine SaveMe::EnterAsync(BaseScreen* previous)
     ++_offer;
     _isOfferOpen = true;
     StartCoroutine(StartTimer());
+    // The run's music starts over and fades out under the offer.
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlayMusicEffect(::Gameplay::RunMusic(), 0.0f, 0.0f, true, 0.5f);
+    }
     co_await Engine::NextFrame{};
 }
 
@@ -159,8 +163,9 @@ void SaveMe::Resume()
 {
     _isTimerStopped = true;
     _isOfferOpen = false;
-    if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && audio->soundSource) {
-        audio->soundSource->Stop();
+    // Cuts the countdown's tick.
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->StopSound();
     }
     if (LevelManager* level = LevelManager::Instance()) {
         level->SaveMe();

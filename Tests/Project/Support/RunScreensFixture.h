@@ -198,6 +198,13 @@ protected:
     }
     static void SetOnline(bool online) { QVR::Core::Utils::InternetConnectivity::SetIsConnected(online); }
 
+    std::string Music() const
+    {
+        const Engine::AudioClip* clip = audio->musicSource->clip();
+        return clip != nullptr ? clip->name() : "";
+    }
+    float MusicVolume() const { return audio->musicSource->volume(); }
+
     bool DialogShown() const { return dialog->gameObject().activeSelf(); }
     std::string DialogTitle() const { return dialog->title->text(); }
     std::string DialogMessage() const { return dialog->message->text(); }
@@ -292,6 +299,9 @@ private:
         sound.AddComponent<Engine::AudioSource>();
         sound.AddComponent<Engine::AudioSource>();
         audio = &sound.AddComponent<AudioManager>();
+        audio->gameplayMusic.Reset(&Engine::AudioClip::Create("RunMusic", 120.0f));
+        audio->bossLevelMusic.Reset(&Engine::AudioClip::Create("BossMusic", 120.0f));
+        audio->witchMusic.Reset(&Engine::AudioClip::Create("WitchMusic", 120.0f));
     }
 
     void MakeCanvas()

@@ -112,6 +112,37 @@ TEST_F(Pause, ExitRestoresTimeStopsTheLevelAndGoesHomeToTheMainMenu)
     EXPECT_FALSE(level->IsPaused());
 }
 
+TEST_F(Pause, TheMusicIsDuckedAtOnceAndComesBackAfterTheResumeRamp)
+{
+    struct Case {
+        bool boss;
+        bool witch;
+        const char* music;
+        float ducked;
+        float resumed;
+    };
+    const Case cases[] = {{false, false, "RunMusic", 0.3f, 0.6f},
+                          {true, false, "BossMusic", 0.5f, 1.0f},
+                          {false, true, "WitchMusic", 0.5f, 1.0f}};
+    for (const Case& c : cases) {
+        StartStoryRun(1);
+        level->SetIsBossLevelPlaying(c.boss);
+        level->SetIsWitchSegment(c.witch);
+        Seconds(2.5);
+        Pause_();
+        EXPECT_EQ(Music(), c.music) << c.music;
+        EXPECT_FLOAT_EQ(MusicVolume(), c.ducked) << c.music;
+        PressBack();
+        Seconds(2.9);
+        EXPECT_FLOAT_EQ(MusicVolume(), c.ducked) << "the fade waits for the ramp";
+        Seconds(2.5);
+        EXPECT_FLOAT_EQ(MusicVolume(), c.resumed) << c.music;
+        level->SetIsBossLevelPlaying(false);
+        level->SetIsWitchSegment(false);
+        ShowAndSettle(saveMe);
+    }
+}
+
 TEST_F(Pause, TheAppGoingToTheBackgroundDuringARunPausesIt)
 {
     StartStoryRun(1);

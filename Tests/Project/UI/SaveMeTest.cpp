@@ -65,6 +65,17 @@ TEST_F(Revive, TheRunnersDeathOffersTheReviveTwoSecondsLater)
     EXPECT_THAT(AudioPlayLog::Clips(), ::testing::Contains("TimeTick"));
 }
 
+TEST_F(Revive, TheRunMusicFadesOutUnderTheOffer)
+{
+    StartStoryRun(1);
+    Seconds(2.5);
+    ASSERT_FLOAT_EQ(MusicVolume(), 0.6f);
+    Offer();
+    EXPECT_EQ(Music(), "RunMusic");
+    Seconds(0.6);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.0f);
+}
+
 TEST_F(Revive, TheCountdownRunsFiveSecondsAndThenFailsTheLevelOnce)
 {
     Offer();
