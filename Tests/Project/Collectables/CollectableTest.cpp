@@ -8,6 +8,7 @@
 #include "Project/Scripts/Collectables/Shield.h"
 #include "Project/Scripts/Collectables/Sweetorb.h"
 #include "Project/Scripts/Core/Constants.h"
+#include "Project/Scripts/Core/TrackSegment.h"
 
 #include "Platform/Engine/Handheld.h"
 
@@ -29,11 +30,11 @@ using Check = DynamicColliderObject::CollisionCheckType;
 class Pickups : public Testing::AbilityFixture {
 public:
     // A pickup as a track piece holds it: a box `ahead` units in front of the runner on lane x,
-    // with its editor values set before it wakes.
+    // with its editor values set before it wakes (under `piece`, when given, it wakes with it).
     template <typename T>
-    T& Place(float ahead, float x = 0.0f, const std::function<void(T&)>& edit = {})
+    T& Place(float ahead, float x = 0.0f, const std::function<void(T&)>& edit = {}, Transform* piece = nullptr)
     {
-        GameObject& go = GameObject::Create("Pickup");
+        GameObject& go = GameObject::Create("Pickup", piece);
         go.SetActive(false);
         go.transform().SetPosition({x, 1.0f, RunnerPosition().z + ahead});
         go.AddComponent<BoxCollider>();
@@ -246,6 +247,34 @@ TEST_F(Pickups, APickupMarkedToBeDestroyedGoesAtTheEndOfTheFrame)
     EXPECT_EQ(player->Inventory().gems, 1);
     Frame();
     EXPECT_FALSE(go);
+}
+
+TEST_F(Pickups, ADestroyedPickupLeavesItsPieceWithAnEmptyHandleAndTheOthersComeBack)
+{
+    Run();
+    GameObject& pieceObject = GameObject::Create("Piece");
+    pieceObject.SetActive(false);
+    pieceObject.transform().SetPosition({0.0f, 0.0f, RunnerPosition().z});
+    Gem& gem = Place<Gem>(2.0f, 0.0f, [](Gem& g) { g.shouldDestroy = true; }, &pieceObject.transform());
+    Coin& coin = Place<Coin>(4.0f, 0.0f, {}, &pieceObject.transform());
+    const Vector3 placed = coin.transform().localPosition();
+    TrackSegment& piece = pieceObject.AddComponent<TrackSegment>();
+    pieceObject.SetActive(true);
+    ASSERT_EQ(piece.Collectables().size(), 2u);
+
+    ASSERT_TRUE(UntilCollected(gem));
+    ASSERT_TRUE(UntilCollected(coin));
+    Frame();
+    pieceObject.SetActive(false);
+    pieceObject.SetActive(true);
+
+    const auto& held = piece.Collectables();
+    EXPECT_EQ(std::count_if(held.begin(), held.end(), [](const Ref<Collectable>& c) { return static_cast<bool>(c); }), 1);
+    EXPECT_TRUE(coin.gameObject().activeSelf());
+    EXPECT_TRUE(coin.CanCollect());
+    EXPECT_EQ(coin.transform().localPosition(), placed);
+    EXPECT_EQ(player->Inventory().gems, 1);
+    EXPECT_EQ(player->Inventory().coins, 1);
 }
 
 TEST_F(Pickups, TheMagnetPullsACoinWithinReachFromAnotherLane)
