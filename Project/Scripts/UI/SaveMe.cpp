@@ -7,6 +7,7 @@
 #include "Project/Scripts/Core/PlayerData.h"
 #include "Project/Scripts/ScriptableObjects/Level.h"
 #include "Project/Scripts/UI/Gameplay.h"
+#include "Project/Scripts/UI/Header.h"
 #include "Project/Scripts/UI/NoAdDialog.h"
 
 #include "Core/Scripts/Core/Analytics/Analytics_Core.h"
@@ -22,7 +23,6 @@
 #include "Platform/Engine/UI/Text.h"
 
 #include <cmath>
-#include <cstdio>
 
 using QVR::Core::Analytics::Analytics_Core;
 using QVR::Core::Analytics::ParameterMap;
@@ -39,24 +39,6 @@ void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text)
 
 } // namespace
 
-std::string SaveMe::GemCountText(int gems)
-{
-    if (gems < 10000) {
-        return Engine::TextForm::Int(gems);
-    }
-    // "{0:#.###} K": at most three decimals, trailing zeros and a bare point dropped.
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.3f", static_cast<double>(static_cast<float>(gems) / 1000.0f));
-    std::string text = digits;
-    while (!text.empty() && text.back() == '0') {
-        text.pop_back();
-    }
-    if (!text.empty() && text.back() == '.') {
-        text.pop_back();
-    }
-    return text + " K";
-}
-
 Engine::Routine SaveMe::EnterAsync(BaseScreen* previous)
 {
     (void)previous;
@@ -68,7 +50,7 @@ Engine::Routine SaveMe::EnterAsync(BaseScreen* previous)
     _isTimerStopped = false;
     const LevelManager* level = LevelManager::Instance();
     SetText(gemText, Engine::TextForm::Int(level != nullptr ? level->SaveMeGems : Constants::SaveMeGems));
-    SetText(totalGemText, GemCountText(PlayerData::Inventory().gems));
+    SetText(totalGemText, ::Header::CounterText(PlayerData::Inventory().gems));
     ++_offer;
     _isOfferOpen = true;
     StartCoroutine(StartTimer());

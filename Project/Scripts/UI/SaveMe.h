@@ -6,7 +6,6 @@
 #include "Platform/Engine/Routine.h"
 
 #include <cstdint>
-#include <string>
 
 namespace Engine {
 class AudioClip;
@@ -48,9 +47,6 @@ public:
 
     // The countdown runs and no revive has been accepted yet: a payment or a reward still counts.
     bool IsOfferOpen() const { return _isOfferOpen; }
-
-    // Wallet gems as the label shows them: "9999", "12.345 K", "10 K".
-    static std::string GemCountText(int gems);
 
 private:
     // A revive was accepted; the countdown ends without failing.

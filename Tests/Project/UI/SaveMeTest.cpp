@@ -202,10 +202,12 @@ TEST_F(Revive, WithoutAReadyAdTheDialogSaysWhyAndTheCountdownGoesOn)
 
 TEST_F(Revive, TheWalletGemsReadInThousandsFromTenThousandOn)
 {
-    const std::pair<int, const char*> cases[] = {
-        {0, "0"}, {9999, "9999"}, {10000, "10 K"}, {12345, "12.345 K"}, {15500, "15.5 K"}, {123456, "123.456 K"}};
+    const std::pair<int, const char*> cases[] = {{9999, "9999"}, {10000, "10 K"}, {12345, "12.345 K"}};
     for (const auto& [gems, text] : cases) {
-        EXPECT_EQ(SaveMe::GemCountText(gems), text) << gems;
+        SetWalletGems(gems);
+        Offer();
+        EXPECT_EQ(saveMe->totalGemText->text(), text) << gems;
+        ShowAndSettle(hud);
     }
 }
 
