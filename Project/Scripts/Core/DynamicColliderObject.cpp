@@ -13,9 +13,8 @@ bool Listed(const std::vector<std::string>& tags, const std::string& tag)
 
 void DynamicColliderObject::Awake() { collider.Reset(GetComponent<Engine::Collider>()); }
 
-bool DynamicColliderObject::Accepts(const std::string& tag) const
+bool DynamicColliderObject::Accepts(const CollisionSettings& s, const std::string& tag)
 {
-    const CollisionSettings& s = collisionSettings;
     switch (s.collisionCheckType) {
     case CollisionCheckType::AllObjects: return true;
     case CollisionCheckType::CheckAllowedTags: return Listed(s.allowedTags, tag);

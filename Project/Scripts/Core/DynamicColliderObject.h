@@ -29,7 +29,9 @@ public:
     // The object's own collider, taken at wake.
     Engine::Ref<Engine::Collider> collider;
 
-    bool Accepts(const std::string& tag) const;
+    // Whether a contact with an object tagged `tag` reaches the contact step.
+    bool Accepts(const std::string& tag) const { return Accepts(collisionSettings, tag); }
+    static bool Accepts(const CollisionSettings& settings, const std::string& tag);
 
 protected:
     // Every subclass calls this first.

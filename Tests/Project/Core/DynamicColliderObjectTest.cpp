@@ -1,15 +1,18 @@
 #include "Support/EngineFixture.h"
 
 #include "Project/Scripts/Core/DynamicColliderObject.h"
+#include "Project/Scripts/Core/DynamicObject.h"
 
 #include "Platform/Engine/BoxCollider.h"
 #include "Platform/Engine/CharacterController.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Rigidbody.h"
 #include "Platform/Engine/Transform.h"
 
 #include <gmock/gmock.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace Engine;
@@ -19,6 +22,15 @@ namespace {
 
 // A run object that writes down the tag of every contact its filter lets through.
 class Probe : public DynamicColliderObject {
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void onCollisionStart(Collider& collision) override { heard.push_back(collision.tag()); }
+};
+
+// The same with a body of its own.
+class BodyProbe : public DynamicObject {
 public:
     std::vector<std::string> heard;
 
@@ -40,39 +52,51 @@ class CollisionFilter : public Testing::EngineFixture, public testing::WithParam
 protected:
     // A trigger box at the origin; bodies tagged Player, Enemy and Obstacle step into it one after
     // the other.
-    Probe& TriggerWith(const FilterCase& c)
+    template <typename T>
+    T& TriggerWith(const FilterCase& c)
     {
         GameObject& go = GameObject::Create("Probe");
         go.SetActive(false);
+        go.transform().SetPosition({10.0f * static_cast<float>(probes++), 0.0f, 0.0f});
         go.AddComponent<BoxCollider>().SetIsTrigger(true);
-        Probe& probe = go.AddComponent<Probe>();
+        if constexpr (std::is_base_of_v<DynamicObject, T>) {
+            go.AddComponent<Rigidbody>();
+        }
+        T& probe = go.AddComponent<T>();
         probe.collisionSettings = {c.check, c.allowed, c.ignored};
         go.SetActive(true);
         return probe;
     }
 
-    void Visit(const std::string& tag)
+    void Visit(const std::string& tag, float x)
     {
         GameObject& body = GameObject::Create(tag + " body");
         body.SetTag(tag);
+        body.transform().SetPosition({x, 0.0f, 0.0f});
         body.AddComponent<CharacterController>();
         Frames(2);
         Object::Destroy(&body);
         Frames(2);
     }
+
+    int probes = 0;
 };
 
 TEST_P(CollisionFilter, PassesOnlyTheTagsItsCheckAccepts)
 {
     const FilterCase& c = GetParam();
-    Probe& probe = TriggerWith(c);
+    Probe& probe = TriggerWith<Probe>(c);
+    BodyProbe& body = TriggerWith<BodyProbe>(c);
 
     for (const char* tag : {"Player", "Enemy", "Obstacle"}) {
-        Visit(tag);
+        Visit(tag, 0.0f);
+        Visit(tag, 10.0f);
     }
 
     EXPECT_EQ(probe.heard, c.heard);
+    EXPECT_EQ(body.heard, c.heard);
     EXPECT_EQ(probe.collider.get(), probe.GetComponent<Collider>());
+    EXPECT_EQ(body.rigidbody.get(), body.GetComponent<Rigidbody>());
 }
 
 INSTANTIATE_TEST_SUITE_P(
