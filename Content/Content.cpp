@@ -1,5 +1,7 @@
 #include "Content/Content.h"
 
+#include "Content/Pickups/Pickups.h"
+
 namespace Content {
 
 void RegisterAll(std::optional<int> logMaskOverride)
@@ -9,6 +11,8 @@ void RegisterAll(std::optional<int> logMaskOverride)
     RegisterSounds();
     RegisterHomeScene();
     RegisterCharacters();
+    RegisterAbilities();
+    RegisterPickups();
     RegisterRunFlow();
 }
 
