@@ -2,6 +2,7 @@
 
 #include "Project/Scripts/Core/GameMode.h"
 #include "Project/Scripts/Core/InputManager.h"
+#include "Project/Scripts/Core/LevelClient.h"
 #include "Project/Scripts/Core/LevelManager.h"
 #include "Project/Scripts/Core/Player.h"
 #include "Project/Scripts/Core/ScreenManager.h"
@@ -9,6 +10,7 @@
 #include "Project/Scripts/ScriptableObjects/Level.h"
 #include "Project/Scripts/UI/LoadingScreen.h"
 
+#include "Platform/Engine/Addressables/AssetReference.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Scene.h"
@@ -46,6 +48,7 @@ Level& AddLevel(const std::string& name, const std::string& sceneName, GameMode 
     Level& level = Engine::Resources::AddAsset<Level>(name);
     level.sceneName = sceneName;
     level.gameMode = mode;
+    level.levelAsset = Engine::AddressableAssets::AssetReference(sceneName + "Track");
     return level;
 }
 
@@ -65,11 +68,17 @@ void RegisterLevelAssets()
     }
 }
 
-// A level scene: its root with the "Environment" child the level client builds into.
+// A level scene: its root with the level client and the "Environment" child it builds into. The
+// track templates are addressed "<scene>Track" by the level assets; the revive and finish pieces
+// and the scene's sky are the client's own references.
 Engine::GameObject& LevelRoot(const std::string& sceneName)
 {
     Engine::GameObject& root = Engine::GameObject::Create(sceneName);
     Engine::GameObject::Create("Environment", &root.transform());
+    auto& client = root.AddComponent<LevelClient>();
+    client.saveMeSegmentAsset = Engine::AddressableAssets::AssetReference("SaveMeSegment");
+    client.winSegmentAsset = Engine::AddressableAssets::AssetReference("WinSegment");
+    client.skyboxAsset = Engine::AddressableAssets::AssetReference(sceneName + "Sky");
     return root;
 }
 
