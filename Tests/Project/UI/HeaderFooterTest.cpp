@@ -122,22 +122,22 @@ TEST_F(MenuBars, EachTabSelectsItselfAndOpensItsScreen)
     EXPECT_EQ(SelectedTab(), "home") << "the footer selects home when it wakes";
 
     struct Tab {
-        void (Footer::*press)();
-        const char* tab;
+        std::function<void()> press;
+        std::string name;
         BaseScreen* screen;
     };
-    const Tab tabs[] = {
-        {&Footer::DailyTask, "task", dailyTask},
-        {&Footer::LevelSelect, "map", levelSelect},
-        {&Footer::CharacterSelect, "characters", characterSelect},
-        {&Footer::EndLess, "endLess", endLessLevelSelector},
-        {&Footer::Home, "home", mainMenu},
+    const std::vector<Tab> tabs = {
+        {[this] { footer->DailyTask(); }, "task", dailyTask},
+        {[this] { footer->LevelSelect(); }, "map", levelSelect},
+        {[this] { footer->CharacterSelect(); }, "characters", characterSelect},
+        {[this] { footer->EndLess(); }, "endLess", endLessLevelSelector},
+        {[this] { footer->Home(); }, "home", mainMenu},
     };
     for (const Tab& tab : tabs) {
-        (footer->*tab.press)();
+        tab.press();
         Frames(3);
-        EXPECT_EQ(SelectedTab(), tab.tab);
-        EXPECT_EQ(manager->CurrentScreen(), tab.screen) << tab.tab;
+        EXPECT_EQ(SelectedTab(), tab.name);
+        EXPECT_EQ(manager->CurrentScreen(), tab.screen) << tab.name;
     }
 }
 
