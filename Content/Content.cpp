@@ -1,6 +1,7 @@
 #include "Content/Content.h"
 
 #include "Content/Pickups/Pickups.h"
+#include "Content/TrackObjects/TrackObjects.h"
 
 namespace Content {
 
@@ -13,6 +14,7 @@ void RegisterAll(std::optional<int> logMaskOverride)
     RegisterCharacters();
     RegisterAbilities();
     RegisterPickups();
+    RegisterTrackObjects();
     RegisterRunFlow();
 }
 
