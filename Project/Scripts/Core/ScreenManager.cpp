@@ -234,21 +234,27 @@ void ScreenManager::SetScreen(BaseScreen* screen)
         StopCoroutine(_switchCoroutine);
         _switchCoroutine = {};
     }
+    const std::uint64_t generation = ++_switchGeneration;
     _nextScreen.Reset(screen);
-    Engine::Routine routine = SetScreenAsync(_nextScreen);
+    Engine::Routine routine = SetScreenAsync(_nextScreen, generation);
     _nextScreen.Reset();
     const Engine::RoutineHandle handle = StartCoroutine(std::move(routine));
-    // A switch that ended inside its first segment has already cleared the handle.
-    if (IsRoutineRunning(handle)) {
+    // The first segment may have ended the switch, or started a newer one (a screen switching away
+    // from inside its own exit or enter); only a switch still current keeps the handle.
+    if (generation == _switchGeneration && IsRoutineRunning(handle)) {
         _switchCoroutine = handle;
     }
 }
 
-Engine::Routine ScreenManager::SetScreenAsync(Engine::Ref<BaseScreen> screen)
+Engine::Routine ScreenManager::SetScreenAsync(Engine::Ref<BaseScreen> screen, std::uint64_t generation)
 {
+    const auto superseded = [this, generation] { return generation != _switchGeneration; };
     Engine::Ref<BaseScreen> previous = _currentScreen;
     if (BaseScreen* leaving = previous.get()) {
         co_await leaving->ExitAsync(screen.get());
+        if (superseded()) {
+            co_return;
+        }
     }
     BaseScreen* entering = screen.get();
     if (entering == nullptr) {
@@ -263,6 +269,9 @@ Engine::Routine ScreenManager::SetScreenAsync(Engine::Ref<BaseScreen> screen)
         left->gameObject().SetActive(false);
     }
     co_await entering->EnterAsync(previous.get());
+    if (superseded()) {
+        co_return;
+    }
 
     if (Engine::Button* button = entering->defaultButton.get()) {
         if (InputManager* input = InputManager::Instance()) {

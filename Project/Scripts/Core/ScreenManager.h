@@ -101,7 +101,7 @@ private:
     Engine::Routine CheckInternetConnectivity();
     void ShowNoInternetDialog();
     void InitializeScreens();
-    Engine::Routine SetScreenAsync(Engine::Ref<BaseScreen> screen);
+    Engine::Routine SetScreenAsync(Engine::Ref<BaseScreen> screen, std::uint64_t generation);
     void ActivateGroup(BaseScreen* screen);
     void CheckForPanel(BaseScreen* screen);
     void SubscribeBack();
@@ -111,6 +111,8 @@ private:
     Engine::Ref<BaseScreen> _currentScreen;
     Engine::Ref<BaseScreen> _nextScreen;
     Engine::RoutineHandle _switchCoroutine;
+    // Counts switches, so a switch started from inside another one's steps supersedes it.
+    std::uint64_t _switchGeneration = 0;
     Engine::Ref<Engine::CanvasScaler> _canvasScaler;
     std::vector<Engine::Ref<BasePanel>> _panels;
     ScreenGroup _currentGroup = ScreenGroup::None;

@@ -138,6 +138,27 @@ TEST_F(ScreenFramework, ASecondSwitchDuringTheEnterAbandonsItAndLeavesTheHalfEnt
     EXPECT_FALSE(Shown(screenA));
 }
 
+TEST_F(ScreenFramework, AScreenSwitchingAwayInsideItsOwnEnterLeavesTheNewerSwitchInCharge)
+{
+    StartOnline();
+    auto& buttonA = Engine::GameObject::Create("GoA", &screenA->transform()).AddComponent<Engine::Button>();
+    screenA->defaultButton.Reset(&buttonA);
+    screenA->onEnter = [this] { manager->SetScreen(screenB); };
+    screenB->enterFrames = 2;
+
+    manager->SetScreen(screenA);
+    EXPECT_TRUE(manager->IsSwitching()) << "the newer switch keeps its handle";
+    Frames(4);
+
+    EXPECT_EQ(manager->CurrentScreen(), screenB);
+    EXPECT_TRUE(Shown(screenB));
+    EXPECT_FALSE(Shown(screenA));
+    EXPECT_FALSE(manager->IsSwitching());
+    EXPECT_NE(Engine::EventSystem::current()->currentSelectedGameObject(), &buttonA.gameObject())
+        << "the superseded switch gives no focus";
+    EXPECT_THAT(Bars(), IsEmpty());
+}
+
 TEST_F(ScreenFramework, AScreenMissingFromTheSceneIsIgnored)
 {
     StartOnline();

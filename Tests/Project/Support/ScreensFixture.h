@@ -43,6 +43,7 @@
 #include "Platform/Engine/UI/Slider.h"
 #include "Platform/Engine/UI/Text.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,15 @@ public:
     std::vector<std::string>* journal = nullptr;
     int enterFrames = 0;
     int exitFrames = 0;
+    // Run inside the enter's first step (a screen that switches away at once).
+    std::function<void()> onEnter;
 
     Engine::Routine EnterAsync(BaseScreen* previous) override
     {
         Write(name() + " enter from " + NameOf(previous));
+        if (onEnter) {
+            onEnter();
+        }
         for (int i = 0; i < enterFrames; ++i) {
             co_await Engine::NextFrame{};
         }
