@@ -100,7 +100,11 @@ Engine::Routine ContentGroupHandle::InitializeAsync() { return InitializeRoutine
 Engine::Routine ContentGroupHandle::InitializeRoutine(std::shared_ptr<ContentGroupHandle> self)
 {
     auto query = Addressables::GetDownloadSizeAsync(self->_key);
-    co_await Engine::WaitUntil([query] { return query.IsDone(); });
+    // Polled here rather than through a waiting condition that holds a copy of the handle: the
+    // compiler frees the handle twice when such a copy lives inside an awaited expression.
+    while (!query.IsDone()) {
+        co_await Engine::NextFrame{};
+    }
     const bool succeeded = query.Status() == AsyncOperationStatus::Succeeded;
     const std::int64_t size = query.Result();
     const std::string error = query.OperationException().value_or("");
@@ -125,7 +129,9 @@ Engine::Routine ContentGroupHandle::DownloadRoutine(std::shared_ptr<ContentGroup
     if (self->_state == State::Empty) {
         co_await InitializeRoutine(self);
     }
-    co_await Engine::WaitWhile([] { return Engine::Reachability::IsOffline(); });
+    while (Engine::Reachability::IsOffline()) {
+        co_await Engine::NextFrame{};
+    }
 
     self->_state = State::Downloading;
     auto download = Addressables::DownloadDependenciesAsync(self->_key, false);

@@ -78,8 +78,9 @@ void AssetManager::Awake()
 Engine::Routine AssetManager::LoadCharacters(std::string assetName)
 {
     const Engine::Ref<AssetManager> self(this);
-    if (_loadingCharacters.contains(assetName)) {
-        co_await Engine::WaitUntil([self, assetName] { return !self || !self->_loadingCharacters.contains(assetName); });
+    // Polled rather than awaited through a condition holding copies: see the showcase load.
+    while (self && self->_loadingCharacters.contains(assetName)) {
+        co_await Engine::NextFrame{};
     }
     if (!self || self->_charactersDict.contains(assetName)) {
         co_return;
@@ -101,7 +102,9 @@ Engine::Routine AssetManager::LoadCharacters(std::string assetName)
     const std::string key = entry->assetReferencePrefab.RuntimeKey();
     auto load = Addressables::LoadAssetAsync<Engine::Prefab>(key);
     _loadingCharacters.insert(assetName);
-    co_await Engine::WaitUntil([load] { return load.IsDone(); });
+    while (self && !load.IsDone()) {
+        co_await Engine::NextFrame{};
+    }
     if (!self) {
         Addressables::Release(load);
         co_return;
@@ -146,9 +149,11 @@ Engine::Routine AssetManager::LoadShowcaseCharacters(std::string assetName)
     const Engine::Ref<AssetManager> self(this);
     const int generation = _showcaseGeneration;
     auto load = Addressables::LoadAssetAsync<Engine::Prefab>(entry->assetReferenceShowcasePrefab.RuntimeKey());
-    co_await Engine::WaitUntil([self, load, generation] {
-        return !self || self->_showcaseGeneration != generation || load.IsDone();
-    });
+    // Polled each frame: a waiting condition holding copies of the handle inside an awaited
+    // expression is freed twice by the compiler.
+    while (self && self->_showcaseGeneration == generation && !load.IsDone()) {
+        co_await Engine::NextFrame{};
+    }
     if (!self || self->_showcaseGeneration != generation) {
         // The models were dropped meanwhile: this load no longer has a place to go.
         Addressables::Release(load);

@@ -79,9 +79,11 @@ Engine::Routine AsyncOp::ActivateAsync()
     }
     // Taken by value: the routine may outlive this object.
     const auto handle = _asyncOperationHandle;
-    co_await Engine::WaitUntil([handle] { return handle.IsDone(); });
+    while (!handle.IsDone()) {
+        co_await Engine::NextFrame{};
+    }
     const auto activation = handle.Result().ActivateAsync();
-    if (activation) {
-        co_await Engine::WaitUntil([activation] { return activation->isDone(); });
+    while (activation && !activation->isDone()) {
+        co_await Engine::NextFrame{};
     }
 }
