@@ -267,22 +267,33 @@ TEST_F(LevelClientTest, AFailedTemplateLoadLogsAndReturnsToTheMainMenuWithoutThe
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Home");
 }
 
-TEST_F(LevelClientTest, ASecondRunAfterAFirstBuildsAfreshAndReleasesWhatTheFirstLoaded)
+TEST_F(LevelClientTest, ASecondRunAfterAFirstBuildsAfreshAndItsRunnerFiresItsAbilityAgain)
 {
     Play(GameMode::Level, 1);
     GameObject* firstTrack = client->LevelTrack();
+    // The special ability's pooled object rides on the runner and goes with it at the clean-up.
+    player->canUseAbility = true;
+    player->OnDoubleTap();
+    Ref<GameObject> firstAbility(pools->GetVfxPrefab("EpicCharge"));
+    ASSERT_TRUE(firstAbility);
+    EXPECT_TRUE(player->IsAbilityActive());
     MeetMission();
     level->SetLevelComplete();
 
     level->ReloadLevel();
     UntilPlaying();
 
+    EXPECT_FALSE(firstAbility);
     EXPECT_NE(client->LevelTrack(), nullptr);
     EXPECT_NE(client->LevelTrack(), firstTrack);
     EXPECT_EQ(AssetCatalog::HeldCount("LevelTrack"), 1);
     EXPECT_EQ(AssetCatalog::HeldCount("WinPiece"), 1);
     EXPECT_FALSE(level->IsWinSegment());
     EXPECT_EQ(Current(), BaseScreen::Gameplay());
+    player->canUseAbility = true;
+    player->OnDoubleTap();
+    EXPECT_TRUE(player->IsAbilityActive());
+    EXPECT_EQ(pools->GetVfxPrefab("EpicCharge")->transform().parent(), player->CharacterTransform());
     // The shared effect made in the first run serves the second.
     client->PlayStopVfxEffect("SmokeTransition", 1.0f);
     EXPECT_TRUE(Smoke()->activeSelf());

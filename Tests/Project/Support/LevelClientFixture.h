@@ -2,6 +2,7 @@
 
 #include "Project/Support/SaveDataFixture.h"
 
+#include "Project/Scripts/Abilities/Ability.h"
 #include "Project/Scripts/Core/AudioManager.h"
 #include "Project/Scripts/Core/BasePanel.h"
 #include "Project/Scripts/Core/BaseScreen.h"
@@ -68,6 +69,20 @@ public:
 
 protected:
     void Update() override {}
+};
+
+// The runner's special ability as a pooled object: listed while it runs.
+class PooledSpecial : public Ability {
+public:
+    void ActivateAbility() override { List(); }
+    void DeactivateAbility() override
+    {
+        EndActivation(false);
+        HideAbility();
+    }
+
+protected:
+    PowerUps Kind() const override { return PowerUps::EpicCharge; }
 };
 
 constexpr int BossLevel = 5;
@@ -146,6 +161,13 @@ protected:
             return boss;
         });
         AssetCatalog::RegisterTemplate("Zhurik", "Zhurik");
+        Resources::RegisterTemplate("EpicCharge", []() -> GameObject& {
+            GameObject& go = GameObject::Create("EpicCharge");
+            go.SetActive(false);
+            GameObject::Create("Visual", &go.transform());
+            go.AddComponent<PooledSpecial>();
+            return go;
+        });
         Resources::RegisterTemplate("SmokeTransition", []() -> GameObject& {
             GameObject& go = GameObject::Create("SmokeTransition");
             go.SetActive(false);
@@ -195,6 +217,7 @@ protected:
             character.minForwardSpeed = 10.0f;
             character.currentForwardSpeed = 10.0f;
             character.laneOffset = 1.25f;
+            character.ability = PowerUps::EpicCharge;
             character.laneSwitchSpeed = 10.0f;
             return go;
         });
@@ -249,6 +272,7 @@ protected:
         GameObject& poolObject = GameObject::Create("Spawnner");
         pools = &poolObject.AddComponent<Spawnner>();
         pools->vfxPrefabData.push_back({"SmokeTransition", {"SmokeTransition"}});
+        pools->vfxPrefabData.push_back({"EpicCharge", {"EpicCharge"}});
         Object::DontDestroyOnLoad(&poolObject);
     }
 
