@@ -116,6 +116,7 @@ Engine::Routine AssetManager::LoadCharacters(std::string assetName)
         co_return;
     }
     // Held for the process: the runner is made from it at every run.
+    self->_characterLoads.push_back(load);
     self->_charactersDict[assetName] = load.Result();
 }
 

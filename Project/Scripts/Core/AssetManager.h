@@ -63,6 +63,7 @@ private:
     void StoreShowcase(const std::string& assetName, const Engine::Prefab& showcase);
 
     std::map<std::string, Engine::Prefab> _charactersDict;
+    std::vector<Engine::AddressableAssets::AsyncOperationHandle<Engine::Prefab>> _characterLoads;
     std::set<std::string> _loadingCharacters;
     // An entry without an object is a model being loaded.
     std::map<std::string, Engine::Ref<Engine::GameObject>> _showcaseCharactersDict;

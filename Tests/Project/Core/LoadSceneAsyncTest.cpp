@@ -1,17 +1,26 @@
 #include "Project/Support/SceneLoaderFixture.h"
 
 #include "Project/Scripts/Core/AssetManager.h"
+#include "Project/Scripts/Core/Character.h"
+#include "Project/Scripts/Core/LevelManager.h"
 #include "Project/Scripts/Core/LoadSceneAsync.h"
+#include "Project/Scripts/Core/Player.h"
+#include "Project/Scripts/Core/PlayerData.h"
+#include "Project/Scripts/ScriptableObjects/AssetData.h"
+#include "Project/Scripts/ScriptableObjects/Level.h"
 
 #include "Platform/Engine/Addressables/AssetCatalog.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/UI/UI.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace Engine;
 using Engine::AddressableAssets::AssetCatalog;
@@ -340,6 +349,124 @@ TEST_F(SceneLoader, TheLoaderStopsListeningForItsSceneOnceCompleteOrDropped)
     }
     SceneManager::LoadScene("Village");
     EXPECT_FALSE(log.Contains("LoadSceneAsync : OnSceneLoaded Scene Load Complete Village"));
+}
+
+// --- through the level flow -----------------------------------------------------------------------
+
+// The run managers beside the home user interface: the first story level is "Level1", the
+// second has no scene, the endless world is "Forest"; Toran's runner template ships with the app.
+class LevelLoad : public SceneLoader {
+protected:
+    void SetUp() override
+    {
+        SceneLoader::SetUp();
+        Resources::RegisterTemplate("Toran", []() -> GameObject& {
+            GameObject& go = GameObject::Create("Toran");
+            go.AddComponent<Character>().minForwardSpeed = 10.0f;
+            return go;
+        });
+        GameObject& levelObject = GameObject::Create("LevelManager");
+        levelObject.SetActive(false);
+        level = &levelObject.AddComponent<LevelManager>();
+        for (const char* scene : {"Level1", ""}) {
+            Level& asset = Resources::AddAsset<Level>(std::string("Story ") + scene);
+            asset.sceneName = scene;
+            level->levels.emplace_back(&asset);
+        }
+        Level& forest = Resources::AddAsset<Level>("Forest");
+        forest.sceneName = "Forest";
+        forest.gameMode = GameMode::Endless;
+        level->endless.emplace_back(&forest);
+        levelObject.SetActive(true);
+        player = &GameObject::Create("Player").AddComponent<Player>();
+        assets = &GameObject::Create("AssetManager").AddComponent<AssetManager>();
+        LevelManager::OnLevelSceneLoaded.Subscribe([this] { announced.push_back(ActiveScene()); });
+    }
+
+    void StartRun(GameMode mode, int storyIndex = 0)
+    {
+        PlayerData::SetCurrentLevel(storyIndex);
+        level->currentMode = mode;
+        ShowAndSettle(levelSelect);
+        level->LoadGame();
+    }
+
+    void FramesWhile(const std::function<bool()>& condition, int maxFrames = 1200)
+    {
+        for (int i = 0; i < maxFrames && condition(); ++i) {
+            Frame();
+        }
+    }
+
+    LevelManager* level = nullptr;
+    Player* player = nullptr;
+    AssetManager* assets = nullptr;
+    std::vector<std::string> announced;
+};
+
+TEST_F(LevelLoad, ALevelWithoutASceneEndsItsLoadWithTheErrorAndOkGoesBackToTheMainMenu)
+{
+    StartRun(GameMode::Level, 1);
+    FramesWhile([this] { return level->IsLoadingLevel(); }, 10);
+    EXPECT_FALSE(level->IsLoadingLevel()) << "the load is over, so another can start";
+    EXPECT_TRUE(log.Contains(LogType::Error, "Scene name is null or empty."));
+    ASSERT_TRUE(DialogShown());
+    EXPECT_TRUE(Shown(loading));
+
+    ASSERT_TRUE(Engine::UI::Press(*okButton));
+    FramesWhile([this] { return manager->IsSwitching(); });
+    EXPECT_EQ(manager->CurrentScreen(), mainMenu);
+    EXPECT_FALSE(Shown(loading));
+    EXPECT_TRUE(announced.empty());
+
+    StartRun(GameMode::Level, 0);
+    EXPECT_TRUE(level->IsLoadingLevel());
+    FramesWhile([this] { return announced.empty(); });
+    EXPECT_EQ(announced, std::vector<std::string>{"Level1"});
+}
+
+TEST_F(LevelLoad, AFailedRunnerTemplateShowsTheErrorAndOkGoesHomeToTheMainMenu)
+{
+    AssetCatalog::RegisterTemplate("ToranRunner", "Toran");
+    AssetCatalog::FailLoads("ToranRunner", "bundle missing");
+    AssetData& toran = Resources::AddAsset<AssetData>("Toran");
+    toran.assetName = "Toran";
+    toran.assetReferencePrefab = AddressableAssets::AssetReference("ToranRunner");
+    assets->characters.emplace_back(&toran);
+
+    StartRun(GameMode::Level, 0);
+    FramesWhile([this] { return level->IsLoadingLevel(); });
+    EXPECT_EQ(ActiveScene(), "Level1");
+    EXPECT_FALSE(player->HasCharacter());
+    EXPECT_TRUE(announced.empty()) << "no level starts without a runner";
+    EXPECT_TRUE(log.Contains(LogType::Error, "Failed to load the character template of Toran: bundle missing"));
+    ASSERT_TRUE(DialogShown());
+    EXPECT_EQ(DialogMessage(), "Failed to download level. Please check your internet connection and try again.");
+
+    ASSERT_TRUE(Engine::UI::Press(*okButton));
+    FramesWhile([this] { return ActiveScene() != "Home" || manager->CurrentScreen() != mainMenu || manager->IsSwitching(); });
+    EXPECT_EQ(ActiveScene(), "Home");
+    EXPECT_EQ(manager->CurrentScreen(), mainMenu);
+    EXPECT_FALSE(Shown(loading));
+}
+
+TEST_F(LevelLoad, AfterOkOnTheDownloadErrorTheRunStillStartsOnceTheDownloadIsDone)
+{
+    EnableRemoteContent();
+    GoOffline();
+    StartRun(GameMode::Endless);
+    Frames(5);
+    ASSERT_TRUE(DialogShown());
+    ASSERT_TRUE(Engine::UI::Press(*okButton));
+    Frames(30);
+    EXPECT_EQ(manager->CurrentScreen(), mainMenu);
+    EXPECT_TRUE(level->IsLoadingLevel());
+
+    GoOnline();
+    FramesWhile([this] { return announced.empty(); });
+    EXPECT_EQ(announced, std::vector<std::string>{"Forest"});
+    EXPECT_TRUE(player->HasCharacter());
+    EXPECT_FALSE(DialogShown());
 }
 
 } // namespace
