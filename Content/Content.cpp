@@ -16,6 +16,7 @@ void RegisterAll(std::optional<int> logMaskOverride)
     RegisterPickups();
     RegisterTrackObjects();
     RegisterRunFlow();
+    RegisterTracks();
 }
 
 } // namespace Content

@@ -27,6 +27,10 @@ void RegisterRunFlow();
 void RegisterSounds();
 void AddCameraAndAudioManagers();
 
+// The track layouts of Content/Tracks (level tracks, revive and finish pieces, skies) as templates
+// and catalogue entries, the run's effect templates, and the pools every level scene gets.
+void RegisterTracks();
+
 // The load-time hooks, in their fixed order: the game's log mask, environment detection, analytics.
 void RegisterLoadHooks(std::optional<int> logMaskOverride = std::nullopt);
 

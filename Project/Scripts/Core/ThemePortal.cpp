@@ -46,6 +46,10 @@ void ThemePortal::ActivateTrack()
 
 void ThemePortal::DeactivateTrack(Track* track)
 {
+    // Retiring a track that no next track has taken over would leave the runner on nothing.
+    if (track == nullptr || !_nextTrack || _nextTrack.get() == track) {
+        return;
+    }
     _currentTrack.Reset(track);
     _canReset = true;
 }

@@ -23,7 +23,7 @@ public:
     // the runner, and keeps its place relative to the runner across origin resets. Without a next
     // track, or when it is the track the portal stands on, the portal leaves the run as it is.
     void ActivateTrack();
-    // Retires `track` in this frame's late step.
+    // Retires `track` in this frame's late step, once this portal has made a next track live.
     void DeactivateTrack(Track* track);
 
     Track* CurrentTrack() const { return _currentTrack.get(); }

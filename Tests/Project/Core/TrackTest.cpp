@@ -450,6 +450,10 @@ TEST_F(ThemePortalTest, WithoutANextTrackThePortalLeavesTheRunAsItIs)
     EXPECT_FALSE(next->gameObject().activeSelf());
     EXPECT_EQ(ActivePieces(*current), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(Sounds().empty());
+    // Nor does the runner lose the only track when it leaves the portal.
+    portal->DeactivateTrack(current);
+    Frame();
+    EXPECT_TRUE(current->gameObject().activeSelf());
 
     // Nor does it restart the track it stands on.
     portal->nextTrack.Reset(current);

@@ -1,0 +1,494 @@
+#include "Content/Tracks/TrackLoader.h"
+
+#include "Project/Scripts/Core/AudioTrack.h"
+#include "Project/Scripts/Core/Constants.h"
+#include "Project/Scripts/Core/MilestoneAchieved.h"
+#include "Project/Scripts/Core/Player.h"
+#include "Project/Scripts/Core/RotateFollowTarget.h"
+#include "Project/Scripts/Core/ThemePortal.h"
+#include "Project/Scripts/Core/Track.h"
+#include "Project/Scripts/Core/TrackSegment.h"
+#include "Project/Scripts/Core/TriggerCollider.h"
+
+#include "Platform/Engine/Addressables/AssetCatalog.h"
+#include "Platform/Engine/BoxCollider.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Material.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/SpriteRenderer.h"
+#include "Platform/Engine/TextForm.h"
+#include "Platform/Engine/Transform.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace Content {
+
+namespace {
+
+using Item = TrackLayout::Item;
+using ItemKind = TrackLayout::ItemKind;
+
+const std::set<std::string> triggerActions = {"winmusic", "finish",    "celebrate",  "witchstart", "witchend",
+                                              "bridge",   "bridgeend", "portal",     "portalexit", "dash",
+                                              "punch",    "disarm"};
+
+// The portal's sprite colours (design data).
+const std::vector<Engine::Color> portalColors = {{0.55f, 0.2f, 0.95f, 1.0f}, {0.1f, 0.75f, 0.95f, 1.0f}, {0.95f, 0.45f, 0.1f, 1.0f}};
+
+struct ParseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+float Number(const std::string& key, const std::string& text)
+{
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size()) {
+        throw ParseError(key + " is not a number: " + text);
+    }
+    return value;
+}
+
+std::vector<float> Numbers(const std::string& key, const std::string& text)
+{
+    std::vector<float> out;
+    std::stringstream parts(text);
+    std::string part;
+    while (std::getline(parts, part, ',')) {
+        out.push_back(Number(key, part));
+    }
+    return out;
+}
+
+// The key=value fields of one statement; each may be read once, and any left unread is an error.
+class Fields {
+public:
+    Fields(const std::vector<std::string>& tokens, std::size_t first)
+    {
+        for (std::size_t i = first; i < tokens.size(); ++i) {
+            const std::size_t eq = tokens[i].find('=');
+            if (eq == std::string::npos || eq == 0) {
+                throw ParseError("expected key=value, found " + tokens[i]);
+            }
+            if (!values_.emplace(tokens[i].substr(0, eq), tokens[i].substr(eq + 1)).second) {
+                throw ParseError(tokens[i].substr(0, eq) + " given twice");
+            }
+        }
+    }
+
+    std::optional<std::string> Text(const std::string& key)
+    {
+        const auto found = values_.find(key);
+        if (found == values_.end()) {
+            return std::nullopt;
+        }
+        std::string value = found->second;
+        values_.erase(found);
+        return value;
+    }
+    float Float(const std::string& key, float fallback)
+    {
+        const auto text = Text(key);
+        return text ? Number(key, *text) : fallback;
+    }
+    float Required(const std::string& key)
+    {
+        const auto text = Text(key);
+        if (!text) {
+            throw ParseError("missing " + key + "=");
+        }
+        return Number(key, *text);
+    }
+    // lane=-1|0|1 or x=; neither is the centre lane.
+    float X()
+    {
+        const auto lane = Text("lane");
+        const auto x = Text("x");
+        if (lane && x) {
+            throw ParseError("give lane= or x=, not both");
+        }
+        if (x) {
+            return Number("x", *x);
+        }
+        if (!lane) {
+            return 0.0f;
+        }
+        if (*lane == "-1") {
+            return Constants::LanePos.x;
+        }
+        if (*lane == "0") {
+            return Constants::LanePos.y;
+        }
+        if (*lane == "1") {
+            return Constants::LanePos.z;
+        }
+        throw ParseError("lane must be -1, 0 or 1: " + *lane);
+    }
+    void Done() const
+    {
+        if (!values_.empty()) {
+            throw ParseError("unknown field " + values_.begin()->first + "=");
+        }
+    }
+
+private:
+    std::map<std::string, std::string> values_;
+};
+
+std::vector<std::string> Tokens(std::string line)
+{
+    if (const std::size_t hash = line.find('#'); hash != std::string::npos) {
+        line.erase(hash);
+    }
+    std::vector<std::string> out;
+    std::stringstream words(line);
+    std::string word;
+    while (words >> word) {
+        out.push_back(word);
+    }
+    return out;
+}
+
+std::optional<ItemKind> KindOf(const std::string& keyword)
+{
+    static const std::map<std::string, ItemKind> kinds = {{"pickup", ItemKind::Pickup},   {"obstacle", ItemKind::Obstacle},
+                                                          {"enemy", ItemKind::Enemy},     {"object", ItemKind::Object},
+                                                          {"trigger", ItemKind::Trigger}};
+    const auto found = kinds.find(keyword);
+    return found != kinds.end() ? std::optional<ItemKind>(found->second) : std::nullopt;
+}
+
+// Reads one file statement by statement into `layout`.
+class Parser {
+public:
+    explicit Parser(TrackLayout& layout) : layout_(layout) {}
+
+    void Statement(const std::vector<std::string>& tokens, int line)
+    {
+        const std::string& keyword = tokens[0];
+        if (tokens.size() < 2 || tokens[1].find('=') != std::string::npos) {
+            throw ParseError(keyword + " needs a name");
+        }
+        const std::string& name = tokens[1];
+        Fields fields(tokens, 2);
+        if (keyword == "track") {
+            OpenTemplate(name, true);
+            _piece = nullptr;
+        } else if (keyword == "segment") {
+            OpenTemplate(name, false);
+            _piece = &AddPiece(name, fields);
+        } else if (keyword == "piece") {
+            if (_template == nullptr || !_template->isTrack) {
+                throw ParseError("piece outside a track");
+            }
+            _piece = &AddPiece(name, fields);
+        } else if (keyword == "sky") {
+            TrackLayout::Sky sky;
+            sky.key = name;
+            const auto color = fields.Text("color");
+            const std::vector<float> c = color ? Numbers("color", *color) : std::vector<float>{1.0f, 1.0f, 1.0f};
+            if (c.size() < 3 || c.size() > 4) {
+                throw ParseError("color takes r,g,b or r,g,b,a");
+            }
+            sky.color = Engine::Color(c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f);
+            sky.texture = fields.Text("texture");
+            layout_.skies.push_back(sky);
+        } else if (const auto kind = KindOf(keyword)) {
+            AddItem(*kind, name, fields, line);
+        } else {
+            throw ParseError("unknown statement " + keyword);
+        }
+        fields.Done();
+    }
+
+private:
+    void OpenTemplate(const std::string& name, bool isTrack)
+    {
+        for (const auto& existing : layout_.templates) {
+            if (existing.name == name) {
+                throw ParseError("template " + name + " defined twice");
+            }
+        }
+        layout_.templates.push_back({name, isTrack, {}});
+        _template = &layout_.templates.back();
+    }
+
+    TrackLayout::Piece& AddPiece(const std::string& name, Fields& fields)
+    {
+        TrackLayout::Piece piece;
+        piece.name = name;
+        piece.start = fields.Required("start");
+        piece.end = fields.Required("end");
+        piece.x = fields.Float("x", 0.0f);
+        piece.y = fields.Float("y", 0.0f);
+        if (piece.start < 0.0f || piece.end <= 0.0f) {
+            throw ParseError("a piece needs start >= 0 and end > 0");
+        }
+        _template->pieces.push_back(piece);
+        return _template->pieces.back();
+    }
+
+    void AddItem(ItemKind kind, const std::string& name, Fields& fields, int line)
+    {
+        if (_piece == nullptr) {
+            throw ParseError(name + " stands on no piece");
+        }
+        if (kind == ItemKind::Trigger && triggerActions.count(name) == 0) {
+            throw ParseError("unknown trigger action " + name);
+        }
+        Item item;
+        item.kind = kind;
+        item.name = name;
+        item.line = line;
+        item.x = fields.X();
+        item.y = fields.Float("y", 0.0f);
+        item.z = fields.Required("z");
+        if (kind == ItemKind::Pickup) {
+            item.count = static_cast<int>(fields.Float("count", 1.0f));
+            item.step = fields.Float("step", 0.0f);
+            if (item.count < 1) {
+                throw ParseError("count must be at least 1");
+            }
+        }
+        if (kind == ItemKind::Obstacle) {
+            item.tag = fields.Text("tag");
+        }
+        if (kind == ItemKind::Trigger) {
+            item.width = fields.Float("width", item.width);
+        }
+        const float last = item.z + item.step * static_cast<float>(item.count - 1);
+        if (item.z < -_piece->start || last > _piece->end) {
+            throw ParseError(name + " lies outside its piece (z from -" + Engine::TextForm::Float(_piece->start) + " to " +
+                             Engine::TextForm::Float(_piece->end) + ")");
+        }
+        _piece->items.push_back(item);
+    }
+
+    TrackLayout& layout_;
+    TrackLayout::Template* _template = nullptr;
+    TrackLayout::Piece* _piece = nullptr;
+};
+
+// --- building ----------------------------------------------------------------------------------
+
+// The finish sequence of a piece, made with its effect objects on first use.
+MilestoneAchieved& FinishOf(Engine::GameObject& piece)
+{
+    if (auto* found = piece.GetComponent<MilestoneAchieved>()) {
+        return *found;
+    }
+    auto& finish = piece.AddComponent<MilestoneAchieved>();
+    for (auto [field, child] : {std::pair{&finish.confetti, "Confetti"}, std::pair{&finish.victory, "Victory"},
+                                std::pair{&finish.winCamera, "WinCamera"}}) {
+        Engine::GameObject& go = Engine::GameObject::Create(child, &piece.transform());
+        go.SetActive(false);
+        field->Reset(&go);
+    }
+    finish.winSfxTrack.Reset(Engine::Resources::Load<AudioTrack>("WinTrack"));
+    return finish;
+}
+
+ThemePortal& PortalOf(Engine::GameObject& piece)
+{
+    if (Engine::Transform* found = piece.transform().Find("ThemePortal")) {
+        return *found->gameObject().GetComponent<ThemePortal>();
+    }
+    Engine::GameObject& go = Engine::GameObject::Create("ThemePortal", &piece.transform());
+    auto& portal = go.AddComponent<ThemePortal>();
+    portal.portal.Reset(&go.AddComponent<Engine::SpriteRenderer>());
+    portal.colors = portalColors;
+    return portal;
+}
+
+template <typename T>
+T& OwnOf(Engine::GameObject& piece)
+{
+    if (auto* found = piece.GetComponent<T>()) {
+        return *found;
+    }
+    return piece.AddComponent<T>();
+}
+
+template <typename T>
+std::function<void()> Call(T& target, void (T::*operation)())
+{
+    const Engine::Ref<T> ref(&target);
+    return [ref, operation] {
+        if (T* live = ref.get()) {
+            (live->*operation)();
+        }
+    };
+}
+
+void PlayerCall(void (Player::*operation)())
+{
+    if (Player* player = Player::Instance()) {
+        (player->*operation)();
+    }
+}
+
+std::function<void()> TriggerAction(const Item& item, Engine::GameObject& piece)
+{
+    const std::string& action = item.name;
+    if (action == "winmusic") {
+        return Call(FinishOf(piece), &MilestoneAchieved::PlayWinMusic);
+    }
+    if (action == "finish") {
+        return Call(FinishOf(piece), &MilestoneAchieved::PlayEffects);
+    }
+    if (action == "celebrate") {
+        return Call(FinishOf(piece), &MilestoneAchieved::IsMilestoneAchieved);
+    }
+    if (action == "witchstart") {
+        return Call(OwnOf<RotateFollowTarget>(piece), &RotateFollowTarget::RotateBackward);
+    }
+    if (action == "witchend") {
+        return Call(OwnOf<RotateFollowTarget>(piece), &RotateFollowTarget::RotateForward);
+    }
+    if (action == "bridge") {
+        return Call(OwnOf<RotateFollowTarget>(piece), &RotateFollowTarget::RotateUnderBridge);
+    }
+    if (action == "bridgeend") {
+        return Call(OwnOf<RotateFollowTarget>(piece), &RotateFollowTarget::ResetRotateUnderBridge);
+    }
+    if (action == "portal") {
+        return Call(PortalOf(piece), &ThemePortal::ActivateTrack);
+    }
+    if (action == "portalexit") {
+        const Engine::Ref<ThemePortal> ref(&PortalOf(piece));
+        return [ref] {
+            if (ThemePortal* portal = ref.get()) {
+                portal->DeactivateTrack(portal->GetComponentInParent<Track>());
+            }
+        };
+    }
+    if (action == "dash") {
+        const int lane = static_cast<int>(item.x / Constants::LanePos.z);
+        return [lane] {
+            if (Player* player = Player::Instance()) {
+                player->OnEnableDashMode(lane);
+            }
+        };
+    }
+    if (action == "punch") {
+        return [] { PlayerCall(&Player::OnEnablePunchMode); };
+    }
+    return [] { PlayerCall(&Player::OnDisableDashPunchMode); };
+}
+
+void AddTrigger(const Item& item, Engine::GameObject& piece)
+{
+    Engine::GameObject& volume = Engine::GameObject::Create("Trigger " + item.name, &piece.transform());
+    volume.transform().SetLocalPosition({item.x, item.y, item.z});
+    auto& box = volume.AddComponent<Engine::BoxCollider>();
+    box.SetCenter({0.0f, 1.5f, 0.0f});
+    box.SetSize({item.width, 3.0f, 1.0f});
+    volume.AddComponent<TriggerCollider>().actions.Subscribe(TriggerAction(item, piece));
+}
+
+void AddCopies(const Item& item, Engine::GameObject& piece, const std::string& where)
+{
+    if (!Engine::Resources::HasTemplate(item.name)) {
+        Engine::Debug::LogError(where + ":" + Engine::TextForm::Int(item.line) + ": no template " + item.name);
+        return;
+    }
+    for (int i = 0; i < item.count; ++i) {
+        Engine::GameObject* copy = Engine::Resources::Instantiate(item.name, &piece.transform());
+        if (copy == nullptr) {
+            return;
+        }
+        copy->transform().SetLocalPosition({item.x, item.y, item.z + item.step * static_cast<float>(i)});
+        if (item.tag) {
+            copy->SetTag(*item.tag);
+        }
+    }
+}
+
+Engine::GameObject& BuildPiece(const TrackLayout::Piece& layout, Engine::Transform* parent, float z, const std::string& where)
+{
+    Engine::GameObject& piece = Engine::GameObject::Create(layout.name, parent);
+    piece.transform().SetLocalPosition({layout.x, layout.y, z});
+    Engine::GameObject::Create("Start", &piece.transform()).transform().SetLocalPosition({0.0f, 0.0f, -layout.start});
+    Engine::GameObject::Create("End", &piece.transform()).transform().SetLocalPosition({0.0f, 0.0f, layout.end});
+    for (const Item& item : layout.items) {
+        if (item.kind == ItemKind::Trigger) {
+            AddTrigger(item, piece);
+        } else {
+            AddCopies(item, piece, where);
+        }
+    }
+    // Added last: the piece takes what stands on it when it wakes.
+    piece.AddComponent<TrackSegment>();
+    return piece;
+}
+
+} // namespace
+
+TrackLayout TrackLoader::Parse(const std::string& fileName, const std::string& text)
+{
+    TrackLayout layout;
+    layout.fileName = fileName;
+    Parser parser(layout);
+    std::stringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        const std::vector<std::string> tokens = Tokens(line);
+        if (tokens.empty()) {
+            continue;
+        }
+        try {
+            parser.Statement(tokens, number);
+        } catch (const ParseError& error) {
+            layout.errors.push_back(fileName + ":" + Engine::TextForm::Int(number) + ": " + error.what());
+        }
+    }
+    return layout;
+}
+
+Engine::GameObject& TrackLoader::Build(const TrackLayout::Template& layout)
+{
+    if (!layout.isTrack) {
+        return BuildPiece(layout.pieces.front(), nullptr, 0.0f, layout.name);
+    }
+    Engine::GameObject& root = Engine::GameObject::Create(layout.name);
+    float z = 0.0f;
+    for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
+        const TrackLayout::Piece& piece = layout.pieces[i];
+        z += i == 0 ? piece.start : layout.pieces[i - 1].end + piece.start;
+        BuildPiece(piece, &root.transform(), z, layout.name);
+    }
+    root.AddComponent<Track>();
+    return root;
+}
+
+int TrackLoader::Register(const TrackLayout& layout)
+{
+    for (const std::string& error : layout.errors) {
+        Engine::Debug::LogError(error);
+    }
+    int registered = 0;
+    for (const TrackLayout::Template& entry : layout.templates) {
+        if (entry.pieces.empty()) {
+            Engine::Debug::LogError(layout.fileName + ": " + entry.name + " has no piece");
+            continue;
+        }
+        auto shared = std::make_shared<TrackLayout::Template>(entry);
+        Engine::Resources::RegisterTemplate(entry.name, [shared]() -> Engine::GameObject& { return Build(*shared); });
+        Engine::AddressableAssets::AssetCatalog::RegisterTemplate(entry.name, entry.name);
+        ++registered;
+    }
+    for (const TrackLayout::Sky& sky : layout.skies) {
+        Engine::AddressableAssets::AssetCatalog::RegisterMaterial(sky.key, Engine::Material(sky.key, sky.color, sky.texture));
+    }
+    return registered;
+}
+
+} // namespace Content

@@ -1,0 +1,18 @@
+# cmake -DTRACK_DIR=<folder> -DOUTPUT=<file.cpp> -P EmbedTracks.cmake
+# Writes every <folder>/*.track, in name order, as one raw string literal of Content::EmbeddedTracks().
+file(GLOB files "${TRACK_DIR}/*.track")
+list(SORT files)
+set(out "// Generated from Content/Tracks/*.track at build time: edit those files, not this one.\n")
+string(APPEND out "#include \"Content/Tracks/EmbeddedTrack.h\"\n\nnamespace Content {\n\n")
+string(APPEND out "const std::vector<EmbeddedTrack>& EmbeddedTracks()\n{\n    static const std::vector<EmbeddedTrack> files = {\n")
+foreach(file IN LISTS files)
+  get_filename_component(name "${file}" NAME)
+  file(READ "${file}" text)
+  string(FIND "${text}" ")TRACK\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${name} contains the literal's closing mark )TRACK\"")
+  endif()
+  string(APPEND out "        {\"${name}\", R\"TRACK(${text})TRACK\"},\n")
+endforeach()
+string(APPEND out "    };\n    return files;\n}\n\n} // namespace Content\n")
+file(WRITE "${OUTPUT}" "${out}")
