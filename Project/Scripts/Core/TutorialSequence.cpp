@@ -1,21 +1,43 @@
 #include "Project/Scripts/Core/TutorialSequence.h"
 
+#include "Project/Scripts/Core/AudioManager.h"
+#include "Project/Scripts/Core/BasePanel.h"
+#include "Project/Scripts/Core/BaseScreen.h"
+#include "Project/Scripts/Core/LevelManager.h"
+#include "Project/Scripts/Core/Player.h"
 #include "Project/Scripts/Core/PlayerData.h"
+#include "Project/Scripts/Core/ScreenManager.h"
+#include "Project/Scripts/Core/TriggerCollider.h"
+#include "Project/Scripts/Core/TriggerSequence.h"
+#include "Project/Scripts/Core/Utility.h"
+#include "Project/Scripts/UI/Gameplay.h"
+#include "Project/Scripts/UI/StoryBoard/StorySequence.h"
+#include "Project/Scripts/UI/UiTutorial.h"
 
+#include "Platform/Engine/Cameras/VirtualCamera.h"
+#include "Platform/Engine/Feedback/FeedbackPlayer.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/Math.h"
-#include "Platform/Engine/Time.h"
 #include "Platform/Engine/TextForm.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Transform.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr float StepTimeScale = 0.2f;
 constexpr float StopTolerance = 0.05f;
-constexpr int PowerUpStep = 6;
 constexpr int SweetorbHintState = 3; // UiTutorialState::Sweetorb
+constexpr int MapHintState = 1;      // UiTutorialState::Map
+constexpr float ZhurikMusicVolume = 0.1f;
+constexpr float MusicFadeSeconds = 1.0f;
+
+void SetZhurikCam(const Engine::Ref<Engine::Cameras::VirtualCamera>& camera, bool on)
+{
+    if (Engine::Cameras::VirtualCamera* live = camera.get()) {
+        live->gameObject().SetActive(on);
+    }
+}
 
 } // namespace
 
@@ -25,9 +47,69 @@ void TutorialSequence::Awake()
         Engine::Object::Destroy(&gameObject());
         return;
     }
+    for (Engine::GameObject* step : StepObjects()) {
+        _sequences.emplace_back(step != nullptr ? step->GetComponentInChildren<Engine::Feedbacks::FeedbackPlayer>(true) : nullptr);
+        _triggers.emplace_back(step != nullptr ? step->GetComponentInChildren<TriggerCollider>(true) : nullptr);
+    }
     using Action = Enums::InputAction;
     _inputActions = {Action::UpSwipe,   Action::DownSwipe, Action::LeftSwipe, Action::RightSwipe,
                      Action::DownSwipe, Action::LeftSwipe, Action::DoubleTap};
+    if (TriggerSequence* closing = cinematicSequence.get()) {
+        closing->actions.Subscribe([this] { PlayCinematic(); }, this);
+    }
+}
+
+void TutorialSequence::OnEnable()
+{
+    for (int id = 0; id < static_cast<int>(_triggers.size()); ++id) {
+        if (TriggerCollider* trigger = _triggers[static_cast<std::size_t>(id)].get()) {
+            trigger->actions.Subscribe([this, id] { PlayTutorial(id); }, this);
+            trigger->onExit.Subscribe([this] { OnStepLeft(); }, this);
+        }
+    }
+}
+
+void TutorialSequence::OnDisable()
+{
+    for (const Engine::Ref<TriggerCollider>& trigger : _triggers) {
+        if (TriggerCollider* live = trigger.get()) {
+            live->actions.UnsubscribeOwner(this);
+            live->onExit.UnsubscribeOwner(this);
+        }
+    }
+}
+
+void TutorialSequence::OnDestroy()
+{
+    if (TriggerSequence* closing = cinematicSequence.get()) {
+        closing->actions.UnsubscribeOwner(this);
+    }
+}
+
+bool TutorialSequence::ValidateInput(Enums::InputAction input)
+{
+    if (_completedTutorials >= StepCount) {
+        return true;
+    }
+    if (!_isPlaying || input != _inputActions[static_cast<std::size_t>(_currentTutorial)]) {
+        return false;
+    }
+    _isPlaying = false;
+    Engine::Time::SetTimeScale(1.0f);
+    const auto step = static_cast<std::size_t>(_currentTutorial);
+    if (Engine::Feedbacks::FeedbackPlayer* sequence = _sequences[step].get()) {
+        sequence->gameObject().SetActive(false);
+    }
+    if (TriggerCollider* trigger = _triggers[step].get()) {
+        trigger->gameObject().SetActive(false);
+    }
+    if (_currentTutorial == PowerUpStep) {
+        if (ScreenManager* screens = ScreenManager::Instance()) {
+            screens->HidePanel(BasePanel::UiTutorial());
+        }
+    }
+    ++_completedTutorials;
+    return true;
 }
 
 void TutorialSequence::PlayTutorial(int id)
@@ -42,8 +124,14 @@ void TutorialSequence::PlayTutorial(int id)
     _isPlaying = true;
     _currentTutorial = id;
     Engine::Time::SetTimeScale(StepTimeScale);
+    if (Engine::Feedbacks::FeedbackPlayer* sequence = _sequences[static_cast<std::size_t>(id)].get()) {
+        sequence->PlayFeedbacks();
+    }
     if (id == PowerUpStep) {
         PlayerData::SetUiTotorialState(SweetorbHintState);
+        if (ScreenManager* screens = ScreenManager::Instance()) {
+            screens->ShowPanel(BasePanel::UiTutorial());
+        }
     }
 }
 
@@ -53,7 +141,7 @@ void TutorialSequence::Update()
         return;
     }
     const float scale = Engine::Time::timeScale();
-    if (std::fabs(scale) <= StopTolerance) {
+    if (Utility::IsApproximate(scale, 0.0f, StopTolerance)) {
         Engine::Time::SetTimeScale(0.0f);
         return;
     }
@@ -61,27 +149,76 @@ void TutorialSequence::Update()
     Engine::Time::SetTimeScale(scale - scale * fraction);
 }
 
-bool TutorialSequence::ValidateInput(Enums::InputAction input)
+void TutorialSequence::OnStepLeft()
 {
-    if (_completedTutorials >= StepCount) {
-        return true;
+    // Run past a step without its gesture: the game stands still until it comes.
+    if (_isPlaying) {
+        Engine::Time::SetTimeScale(0.0f);
     }
-    if (!_isPlaying || input != _inputActions[static_cast<std::size_t>(_currentTutorial)]) {
-        return false;
-    }
-    _isPlaying = false;
-    Engine::Time::SetTimeScale(1.0f);
-    if (Engine::GameObject* step = StepObject(_currentTutorial)) {
-        step->SetActive(false);
-    }
-    ++_completedTutorials;
-    return true;
 }
 
-Engine::GameObject* TutorialSequence::StepObject(int id) const
+void TutorialSequence::PlayCinematic()
 {
-    const std::array<const Engine::Ref<Engine::GameObject>*, StepCount> steps = {
-        &jumpSequence, &slideSequence, &switchLeftSequence, &switchRightSequence,
-        &tackleSequence, &punchSequence, &powerUp};
-    return steps[static_cast<std::size_t>(id)]->get();
+    if (Player* player = Player::Instance()) {
+        player->DisableAbility();
+    }
+    if (::Gameplay* hud = BaseScreen::Gameplay()) {
+        hud->OnPowerUpActivated(PowerUps::EpicCharge, 0.0f);
+    }
+    if (Player* player = Player::Instance()) {
+        player->TriggerSequence(Enums::AnimationSequence::Tutorial);
+    }
+    if (TriggerSequence* closing = cinematicSequence.get()) {
+        closing->PlaySequence();
+    }
+    // Its first step moves the saved level on before the completion's analytics name it.
+    StartCoroutine(FocusOnZhurik());
+    if (LevelManager* level = LevelManager::Instance()) {
+        level->SetLevelComplete();
+    }
+}
+
+Engine::Routine TutorialSequence::FocusOnZhurik()
+{
+    const LevelManager* level = LevelManager::Instance();
+    const int storyLevels = level != nullptr ? static_cast<int>(level->levels.size()) : 0;
+    if (storyLevels > 0) {
+        PlayerData::SetCurrentLevel(std::min(storyLevels - 1, PlayerData::CurrentLevel() + 1));
+        PlayerData::SetUnlockedLevel(std::max(PlayerData::UnlockedLevel(), PlayerData::CurrentLevel()));
+    }
+    co_await Engine::WaitForSeconds(0.5);
+
+    SetZhurikCam(zhurikCam, true);
+    AudioManager* audio = AudioManager::Instance();
+    const float startVolume = audio != nullptr ? audio->GetMusicVolume() : 0.0f;
+    for (float elapsed = 0.1f; elapsed < MusicFadeSeconds; elapsed += Engine::Time::deltaTime()) {
+        if (AudioManager* music = AudioManager::Instance()) {
+            music->SetMusicVolume(startVolume + std::min(1.0f, elapsed / MusicFadeSeconds) * (ZhurikMusicVolume - startVolume));
+        }
+        co_await Engine::NextFrame{};
+    }
+
+    PlayerData::SetIsTutorialComplete(true);
+    if (AudioManager* music = AudioManager::Instance()) {
+        music->SetMusicVolume(ZhurikMusicVolume);
+        music->PlaySound(music->zhurikLaugh.get());
+    }
+    co_await Engine::WaitForSeconds(2.5);
+
+    SetZhurikCam(zhurikCam, false);
+    co_await Engine::WaitForSeconds(2.0);
+
+    if (::StorySequence* story = BaseScreen::StorySequence()) {
+        story->story = ::StorySequence::Story::PipKidNap;
+    }
+    if (ScreenManager* screens = ScreenManager::Instance()) {
+        screens->SetScreen(BaseScreen::StorySequence());
+    }
+    PlayerData::SetUiTotorialState(MapHintState);
+}
+
+std::array<Engine::GameObject*, TutorialSequence::StepCount> TutorialSequence::StepObjects() const
+{
+    return {jumpSequence.get(), slideSequence.get(), switchLeftSequence.get(), switchRightSequence.get(),
+            tackleSequence.get(), punchSequence.get(), powerUp.get()};
 }
