@@ -179,17 +179,23 @@ public:
         }
         const std::string& name = tokens[1];
         Fields fields(tokens, 2);
+        // Each statement is read whole before it changes the layout, so a bad one leaves no trace.
         if (keyword == "track") {
+            fields.Done();
             OpenTemplate(name, true);
             _piece = nullptr;
         } else if (keyword == "segment") {
+            TrackLayout::Piece piece = ReadPiece(name, fields);
             OpenTemplate(name, false);
-            _piece = &AddPiece(name, fields);
+            _template->pieces.push_back(piece);
+            _piece = &_template->pieces.back();
         } else if (keyword == "piece") {
             if (_template == nullptr || !_template->isTrack) {
                 throw ParseError("piece outside a track");
             }
-            _piece = &AddPiece(name, fields);
+            TrackLayout::Piece piece = ReadPiece(name, fields);
+            _template->pieces.push_back(piece);
+            _piece = &_template->pieces.back();
         } else if (keyword == "sky") {
             TrackLayout::Sky sky;
             sky.key = name;
@@ -200,13 +206,13 @@ public:
             }
             sky.color = Engine::Color(c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f);
             sky.texture = fields.Text("texture");
+            fields.Done();
             layout_.skies.push_back(sky);
         } else if (const auto kind = KindOf(keyword)) {
             AddItem(*kind, name, fields, line);
         } else {
             throw ParseError("unknown statement " + keyword);
         }
-        fields.Done();
     }
 
 private:
@@ -221,7 +227,7 @@ private:
         _template = &layout_.templates.back();
     }
 
-    TrackLayout::Piece& AddPiece(const std::string& name, Fields& fields)
+    static TrackLayout::Piece ReadPiece(const std::string& name, Fields& fields)
     {
         TrackLayout::Piece piece;
         piece.name = name;
@@ -229,11 +235,11 @@ private:
         piece.end = fields.Required("end");
         piece.x = fields.Float("x", 0.0f);
         piece.y = fields.Float("y", 0.0f);
+        fields.Done();
         if (piece.start < 0.0f || piece.end <= 0.0f) {
             throw ParseError("a piece needs start >= 0 and end > 0");
         }
-        _template->pieces.push_back(piece);
-        return _template->pieces.back();
+        return piece;
     }
 
     void AddItem(ItemKind kind, const std::string& name, Fields& fields, int line)
@@ -264,6 +270,7 @@ private:
         if (kind == ItemKind::Trigger) {
             item.width = fields.Float("width", item.width);
         }
+        fields.Done();
         const float last = item.z + item.step * static_cast<float>(item.count - 1);
         if (item.z < -_piece->start || last > _piece->end) {
             throw ParseError(name + " lies outside its piece (z from -" + Engine::TextForm::Float(_piece->start) + " to " +
