@@ -5,13 +5,9 @@
 #include "Project/Scripts/Core/BaseScreen.h"
 #include "Project/Scripts/Core/LevelClient.h"
 #include "Project/Scripts/Core/LevelManager.h"
-#include "Project/Scripts/Core/MilestoneAchieved.h"
 #include "Project/Scripts/Core/Player.h"
 #include "Project/Scripts/Core/PlayerData.h"
 #include "Project/Scripts/Core/ScreenManager.h"
-#include "Project/Scripts/Core/Track.h"
-#include "Project/Scripts/Core/TrackSegment.h"
-#include "Project/Scripts/Core/TriggerCollider.h"
 #include "Project/Scripts/Obstacles/StaticObstacle.h"
 #include "Project/Scripts/UI/EndlessLevelOver.h"
 #include "Project/Scripts/UI/Gameplay.h"
@@ -23,7 +19,6 @@
 #include "Platform/Engine/Addressables/AssetCatalog.h"
 #include "Platform/Engine/BoxCollider.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/UI/Text.h"
@@ -41,94 +36,27 @@ using Engine::AddressableAssets::AssetCatalog;
 
 namespace {
 
+// The content's level tracks: rings of six pieces of 20 units.
+constexpr float RingLength = 120.0f;
 constexpr float PieceLength = 20.0f;
-constexpr int RingPieces = 6;
 
-// The game's content, booted from "Home" as a device would, played through the level client. The
-// keys the level scenes ask for ("<scene>Track", "SaveMeSegment", "WinSegment", "<scene>Sky") get
-// small stand-in layouts here unless the content registers its own: straight pieces with a row of
-// coins on the centre lane, and a finish piece whose triggers run the finish sequence.
+// The game's content, booted from "Home" as a device would, played through the level client on the
+// content's own tracks ("Level2Track", "VillageTrack"), revive and finish pieces and skies. The
+// runner keeps to the centre lane, where the tracks lay their pickups.
 class LevelClientContent : public Testing::SaveDataFixture {
 protected:
     void SetUp() override
     {
         SaveDataFixture::SetUp();
         Content::RegisterAll();
-        RegisterStandIns();
+        for (const char* key : {"Level2Track", "VillageTrack", "SaveMeSegment", "WinSegment", "Level2Sky", "VillageSky"}) {
+            ASSERT_TRUE(AssetCatalog::HasKey(key)) << key;
+        }
         PlayerData::SetIsTutorialComplete(true);
         PlayerData::SetIsUiTutorialComplete(true);
         PlayerData::SetUiTotorialState(5);
         World::Boot("Home");
         PastTheConnectionCheck();
-    }
-
-    // --- stand-in layouts ----------------------------------------------------------------------------
-
-    static GameObject& Piece(const std::string& name, Transform* parent, float z, float length, bool coins)
-    {
-        GameObject& piece = GameObject::Create(name, parent);
-        piece.transform().SetPosition({0.0f, 0.0f, z});
-        GameObject::Create("Start", &piece.transform()).transform().SetLocalPosition({0.0f, 0.0f, -length / 2});
-        GameObject::Create("End", &piece.transform()).transform().SetLocalPosition({0.0f, 0.0f, length / 2});
-        for (int i = 0; coins && i < 5; ++i) {
-            if (GameObject* coin = Resources::Instantiate("Coin", &piece.transform())) {
-                coin->transform().SetLocalPosition({0.0f, 0.5f, -8.0f + 4.0f * static_cast<float>(i)});
-            }
-        }
-        piece.AddComponent<TrackSegment>();
-        return piece;
-    }
-
-    static void Register(const std::string& key, std::function<GameObject&()> builder)
-    {
-        if (AssetCatalog::HasKey(key)) {
-            return;
-        }
-        Resources::RegisterTemplate(key, std::move(builder));
-        AssetCatalog::RegisterTemplate(key, key);
-    }
-
-    static void Trigger(Transform& parent, const std::string& name, float z, std::function<void()> action)
-    {
-        GameObject& go = GameObject::Create(name, &parent);
-        go.transform().SetLocalPosition({0.0f, 1.0f, z});
-        go.AddComponent<BoxCollider>().SetSize({8.0f, 4.0f, 1.0f});
-        go.AddComponent<TriggerCollider>().actions.Subscribe(std::move(action));
-    }
-
-    static void RegisterStandIns()
-    {
-        for (const char* scene : {"Level2", "Village"}) {
-            const std::string name = std::string(scene) + "Track";
-            Register(name, [name]() -> GameObject& {
-                GameObject& root = GameObject::Create(name);
-                for (int i = 0; i < RingPieces; ++i) {
-                    Piece(name + " " + std::to_string(i), &root.transform(), PieceLength / 2 + PieceLength * static_cast<float>(i),
-                          PieceLength, true);
-                }
-                root.AddComponent<Track>();
-                return root;
-            });
-            if (!AssetCatalog::HasKey(std::string(scene) + "Sky")) {
-                AssetCatalog::RegisterMaterial(std::string(scene) + "Sky", Material(std::string(scene) + "Sky"));
-            }
-        }
-        Register("SaveMeSegment", []() -> GameObject& { return Piece("SaveMeSegment", nullptr, 0.0f, PieceLength, false); });
-        Register("WinSegment", []() -> GameObject& {
-            GameObject& piece = Piece("WinSegment", nullptr, 0.0f, 40.0f, false);
-            auto& finish = piece.AddComponent<MilestoneAchieved>();
-            for (auto [field, child] : {std::pair{&finish.confetti, "Confetti"}, std::pair{&finish.victory, "Victory"},
-                                       std::pair{&finish.winCamera, "WinCamera"}}) {
-                GameObject& go = GameObject::Create(child, &piece.transform());
-                go.SetActive(false);
-                field->Reset(&go);
-            }
-            const Ref<MilestoneAchieved> ref(&finish);
-            Trigger(piece.transform(), "WinMusic", -15.0f, [ref] { ref->PlayWinMusic(); });
-            Trigger(piece.transform(), "FinishLine", -5.0f, [ref] { ref->PlayEffects(); });
-            Trigger(piece.transform(), "Celebration", 10.0f, [ref] { ref->IsMilestoneAchieved(); });
-            return piece;
-        });
     }
 
     // --- driving -------------------------------------------------------------------------------------
@@ -202,7 +130,7 @@ TEST_F(LevelClientContent, TheStoryLevelIsPlayedFromItsMissionThroughTheFinishTo
     EXPECT_GE(Runner().Inventory().score, 600);
     EXPECT_EQ(PlayerData::CurrentLevel(), 2);
     EXPECT_EQ(PlayerData::CompletedLevel(), 1);
-    EXPECT_LT(maxZ, PieceLength * (RingPieces + 1));
+    EXPECT_LT(maxZ, RingLength + PieceLength);
 
     PlayUntil([&completions] { return completions > 0; }, 20.0);
     EXPECT_EQ(completions, 1);
@@ -222,7 +150,7 @@ TEST_F(LevelClientContent, TheVillageRunsThroughSeveralWrapsToADeathAndItsRecord
 
     PlayUntil([&wraps] { return wraps >= 3; }, 60.0);
     ASSERT_GE(wraps, 3);
-    EXPECT_LT(maxZ, PieceLength * (RingPieces + 1));
+    EXPECT_LT(maxZ, RingLength + PieceLength);
     EXPECT_FALSE(Runner().IsDead());
 
     // Right after a wrap, a barrier across the centre lane ahead of the runner.
@@ -245,7 +173,7 @@ TEST_F(LevelClientContent, TheVillageRunsThroughSeveralWrapsToADeathAndItsRecord
     EXPECT_GT(score, 0);
     EXPECT_EQ(PlayerData::VillageHighScore(), score);
     EXPECT_EQ(PlayerData::HighScore(), score);
-    EXPECT_LT(maxZ, PieceLength * (RingPieces + 1));
+    EXPECT_LT(maxZ, RingLength + PieceLength);
 }
 
 } // namespace
