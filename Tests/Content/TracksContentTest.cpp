@@ -73,7 +73,7 @@ TEST_F(TracksContent, EveryTrackFileReadsWithoutErrors)
 
 TEST_F(TracksContent, LevelsAndLevelScenesFindTheirTracksPiecesAndSkiesInTheCatalogue)
 {
-    for (const char* level : {"Level2", "Village"}) {
+    for (const char* level : {"Level2", "Level3", "Village"}) {
         const Level* asset = Engine::Resources::Load<Level>(level);
         ASSERT_NE(asset, nullptr) << level;
         EXPECT_EQ(AssetCatalog::KindOf(asset->levelAsset.RuntimeKey()), AssetCatalog::EntryKind::Template) << level;
