@@ -1,5 +1,7 @@
 #include "Content/Content.h"
 
+#include "Content/Characters/CharacterRoster.h"
+
 namespace Content {
 
 // The controller first: the templates look it up by name when they are built.
@@ -7,6 +9,7 @@ void RegisterCharacters()
 {
     RegisterRunnerAnimator();
     RegisterToran();
+    RegisterCharacterRoster();
 }
 
 } // namespace Content

@@ -1,0 +1,167 @@
+#include "Content/Characters/CharacterRoster.h"
+
+#include "Project/Scripts/Core/AssetManager.h"
+#include "Project/Scripts/Core/Character.h"
+#include "Project/Scripts/Core/PowerUps.h"
+#include "Project/Scripts/Core/ShadowProjection.h"
+#include "Project/Scripts/ScriptableObjects/AssetData.h"
+
+#include "Platform/Engine/Addressables/AssetCatalog.h"
+#include "Platform/Engine/Animator.h"
+#include "Platform/Engine/AudioClip.h"
+#include "Platform/Engine/CharacterController.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/RuntimeAnimatorController.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Transform.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Content {
+
+namespace {
+
+struct CharacterEntry {
+    const char* name;
+    PowerUps ability;
+    float height; // of the runner's body
+    float speed;  // forward speed at the start of a run
+};
+
+// The roster in unlock order. Each special ability is a PowerUps kind; the twins share theirs.
+constexpr CharacterEntry Roster[] = {
+    {"Toran", PowerUps::EpicCharge, 1.8f, 12.0f},       {"Nessa", PowerUps::EnchantedCharm, 1.6f, 12.0f},
+    {"Pip", PowerUps::MegaLeap, 1.1f, 12.5f},           {"Koko", PowerUps::RollCharge, 1.2f, 12.5f},
+    {"Grub", PowerUps::Tornado, 1.7f, 11.5f},           {"Oriel", PowerUps::MightyCape, 1.7f, 12.0f},
+    {"Zep", PowerUps::ScoreMultiplier, 1.4f, 12.0f},    {"Zap", PowerUps::ScoreMultiplier, 1.4f, 12.0f},
+};
+
+// The downloadable content groups and the world scenes they carry ("Pip_KungFu" carries the
+// "Characters" scene, which this build has no builder for). Sizes are those of the built groups.
+struct GroupEntry {
+    const char* group;
+    const char* scene;
+    std::int64_t bytes;
+};
+constexpr GroupEntry Groups[] = {
+    {"Level6", "Forest", 6 * 1024 * 1024},        {"Level_16", "Mountain", 7 * 1024 * 1024},
+    {"Pip_KungFu", nullptr, 2 * 1024 * 1024},     {"Level_30", "Underground", 8 * 1024 * 1024},
+    {"Level_40", "Palace", 9 * 1024 * 1024},
+};
+
+Engine::AudioClip& Clip(const std::string& name, float length)
+{
+    if (auto* loaded = Engine::Resources::Load<Engine::AudioClip>(name)) {
+        return *loaded;
+    }
+    return Engine::AudioClip::Create(name, length);
+}
+
+Engine::RuntimeAnimatorController* RunnerAnimator()
+{
+    return Engine::Resources::Load<Engine::RuntimeAnimatorController>("RunnerAnimator");
+}
+
+void RegisterRunner(const CharacterEntry& entry)
+{
+    Engine::Resources::RegisterTemplate(entry.name, [entry]() -> Engine::GameObject& {
+        const std::string name = entry.name;
+        auto& root = Engine::GameObject::Create(name);
+        root.SetTag("Player");
+
+        auto& controller = root.AddComponent<Engine::CharacterController>();
+        controller.SetHeight(entry.height);
+        controller.SetRadius(0.35f);
+        controller.SetCenter({0.0f, entry.height / 2.0f, 0.0f});
+
+        auto& animator = root.AddComponent<Engine::Animator>();
+        animator.SetRuntimeAnimatorController(RunnerAnimator());
+        animator.SetApplyRootMotion(true);
+
+        auto& hips = Engine::GameObject::Create("Hips", &root.transform());
+        hips.transform().SetLocalPosition({0.0f, entry.height * 0.55f, 0.0f});
+        auto& shadow = Engine::GameObject::Create("Shadow", &root.transform()).AddComponent<ShadowProjection>();
+        shadow.decalSize = {1.0f, 1.0f, 2.0f};
+        shadow.shadowSaleDownPercent = 0.5f;
+
+        auto& runner = root.AddComponent<Character>();
+        runner.jumpSfx = {&Clip(name + "_Jump_1", 0.4f), &Clip(name + "_Jump_2", 0.4f)};
+        runner.slideSfx = {&Clip(name + "_Slide", 0.5f)};
+        runner.dashSfx = {&Clip(name + "_Dash", 0.3f)};
+        runner.defeatSfx = {&Clip(name + "_Defeat", 1.2f)};
+        runner.shadowProjection.Reset(&shadow);
+        runner.ability = entry.ability;
+        runner.hips.Reset(&hips.transform());
+        runner.minForwardSpeed = entry.speed;
+        runner.currentForwardSpeed = entry.speed;
+        runner.defaultJumpHeight = 1.2f;
+        runner.flyHeight = 3.0f;
+        runner.laneSwitchSpeed = 10.0f;
+        runner.laneOffset = 1.25f;
+        return root;
+    });
+}
+
+// The menus' model: the character standing on its stage, animated by the runner's controller.
+void RegisterShowcase(const CharacterEntry& entry)
+{
+    const std::string name = std::string(entry.name) + "Showcase";
+    Engine::Resources::RegisterTemplate(name, [name, entry]() -> Engine::GameObject& {
+        auto& root = Engine::GameObject::Create(name);
+        auto& animator = root.AddComponent<Engine::Animator>();
+        animator.SetRuntimeAnimatorController(RunnerAnimator());
+        auto& model = Engine::GameObject::Create("Model", &root.transform());
+        model.transform().SetLocalScale({1.0f, entry.height / 1.8f, 1.0f});
+        return root;
+    });
+}
+
+void RegisterCatalogue()
+{
+    for (const CharacterEntry& entry : Roster) {
+        auto& data = Engine::Resources::AddAsset<AssetData>(std::string(entry.name) + "AssetData");
+        data.assetName = entry.name;
+        data.assetPrefab = Engine::Prefab{entry.name};
+        data.assetShowcasePrefab = Engine::Prefab{std::string(entry.name) + "Showcase"};
+    }
+    for (const GroupEntry& group : Groups) {
+        Engine::AddressableAssets::AssetCatalog::RegisterGroup(group.group, group.bytes);
+        if (group.scene != nullptr) {
+            Engine::AddressableAssets::AssetCatalog::RegisterScene(group.scene, group.scene, group.group);
+        }
+    }
+}
+
+void AddAssetManager()
+{
+    Engine::GameObject& go = Engine::GameObject::Create("AssetManager");
+    // Filled before it wakes, as it would be from a scene file.
+    go.SetActive(false);
+    auto& assets = go.AddComponent<AssetManager>();
+    for (const CharacterEntry& entry : Roster) {
+        assets.characters.emplace_back(Engine::Resources::Load<AssetData>(std::string(entry.name) + "AssetData"));
+    }
+    go.SetActive(true);
+}
+
+} // namespace
+
+void RegisterCharacterRoster()
+{
+    for (const CharacterEntry& entry : Roster) {
+        if (!Engine::Resources::HasTemplate(entry.name)) {
+            RegisterRunner(entry);
+        }
+        RegisterShowcase(entry);
+    }
+    RegisterCatalogue();
+    Engine::SceneManager::sceneLoaded.Subscribe([](Engine::Scene scene, Engine::LoadSceneMode) {
+        if (scene.name() == "Home") {
+            AddAssetManager();
+        }
+    });
+}
+
+} // namespace Content
