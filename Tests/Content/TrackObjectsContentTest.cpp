@@ -1,3 +1,5 @@
+#include "Content/Content.h"
+#include "Content/Pickups/Pickups.h"
 #include "Content/TrackObjects/TrackObjects.h"
 
 #include "Project/Support/RunnerFixture.h"
@@ -114,6 +116,20 @@ TEST_F(TrackObjectsContent, TheRunnerEnteringTheirVolumesSetsTheTrackObjectsOff)
     EXPECT_TRUE(pillar.IsTriggered);
     EXPECT_TRUE(log.Contains("Playing Collapse Animation"));
     EXPECT_TRUE(fighter.IsTriggered);
+}
+
+TEST_F(TrackObjectsContent, TheStoryTrackCarriesEveryTrackObstacleAndEnemyKind)
+{
+    Content::RegisterPickups();
+    Content::RegisterTracks();
+    GameObject* track = Resources::Instantiate("Level2Track");
+    ASSERT_NE(track, nullptr);
+    EXPECT_FALSE(track->GetComponentsInChildren<StaticObstacle>(true).empty());
+    EXPECT_FALSE(track->GetComponentsInChildren<Boulder>(true).empty());
+    EXPECT_FALSE(track->GetComponentsInChildren<CollapsingObstacle>(true).empty());
+    EXPECT_FALSE(track->GetComponentsInChildren<MeleeEnemy>(true).empty());
+    EXPECT_FALSE(track->GetComponentsInChildren<RangedEnemy>(true).empty());
+    EXPECT_FALSE(track->GetComponentsInChildren<MovingEnemy>(true).empty());
 }
 
 } // namespace
