@@ -290,6 +290,8 @@ TEST_F(Tutorial, AGestureThatThePauseOrTheTurningCameraDropsNeitherPassesTheStep
     for (const Case c : {Case{"paused", &LevelManager::SetIsPaused}, Case{"camera turning", &LevelManager::SetIsCameraRotating}}) {
         SCOPED_TRACE(c.name);
         int slides = 0;
+        // The last case's listener counted into a local that is gone now.
+        input->onSwipeDown.UnsubscribeOwner(this);
         input->onSwipeDown.Subscribe([&slides] { ++slides; }, this);
         tutorial->PlayTutorial(tutorial->CompletedTutorials() == 0 ? 1 : 4); // a step that wants a down swipe
         Seconds(8.0);
