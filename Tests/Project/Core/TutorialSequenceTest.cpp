@@ -285,9 +285,13 @@ TEST_F(Tutorial, AGestureThatThePauseOrTheTurningCameraDropsNeitherPassesTheStep
 {
     struct Case {
         const char* name;
-        void (LevelManager::*set)(bool);
+        std::function<void(bool)> set;
     };
-    for (const Case c : {Case{"paused", &LevelManager::SetIsPaused}, Case{"camera turning", &LevelManager::SetIsCameraRotating}}) {
+    const Case cases[] = {
+        {"paused", [this](bool on) { level->SetIsPaused(on); }},
+        {"camera turning", [this](bool on) { level->SetIsCameraRotating(on); }},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int slides = 0;
         // The last case's listener counted into a local that is gone now.
@@ -297,14 +301,14 @@ TEST_F(Tutorial, AGestureThatThePauseOrTheTurningCameraDropsNeitherPassesTheStep
         Seconds(8.0);
         ASSERT_EQ(Time::timeScale(), 0.0f);
 
-        (level->*c.set)(true);
+        c.set(true);
         InputSim::TapKey(KeyCode::DownArrow);
         Frames(2);
         EXPECT_EQ(slides, 0);
         EXPECT_TRUE(tutorial->IsPlaying());
         EXPECT_EQ(Time::timeScale(), 0.0f);
 
-        (level->*c.set)(false);
+        c.set(false);
         InputSim::TapKey(KeyCode::DownArrow);
         Frames(2);
         EXPECT_EQ(slides, 1);
