@@ -1,19 +1,31 @@
+#include "Content/Content.h"
 #include "Content/Pickups/Pickups.h"
 
-#include "Support/EngineFixture.h"
+#include "Project/Support/SaveDataFixture.h"
 
 #include "Project/Scripts/Abilities/Ability.h"
 #include "Project/Scripts/Collectables/Collectable.h"
+#include "Project/Scripts/Core/BaseScreen.h"
+#include "Project/Scripts/Core/GameMode.h"
+#include "Project/Scripts/Core/LevelManager.h"
+#include "Project/Scripts/Core/Player.h"
+#include "Project/Scripts/Core/PlayerData.h"
+#include "Project/Scripts/Core/ScreenManager.h"
 #include "Project/Scripts/ScriptableObjects/PowerUpDuration.h"
 
 #include "Platform/Engine/Collider.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/UI/UI.h"
+#include "Platform/Engine/World.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -69,6 +81,94 @@ TEST_F(PickupsContent, ThePoolsListEveryAbilityAndCollectEffect)
     EXPECT_THAT(keys, testing::IsSupersetOf({"Magneto", "Armor", "CoinMultiplier", "EpicCharge", "EnchantedCharm",
                                              "MegaLeap", "MightyCape", "RollCharge", "ScoreMultiplier", "Tornado",
                                              "Invincible", "CollectEffect", "GemsCollectEffect"}));
+}
+
+// The game booted from "Home" as a device would and a level played on the content's own track, the
+// runner keeping to the centre lane where the pickups lie.
+class PickupsInPlay : public Testing::SaveDataFixture {
+protected:
+    void SetUp() override
+    {
+        SaveDataFixture::SetUp();
+        Content::RegisterAll();
+        PlayerData::SetIsTutorialComplete(true);
+        PlayerData::SetIsUiTutorialComplete(true);
+        PlayerData::SetUiTotorialState(5);
+        World::Boot("Home");
+        // No outside host answers: the "No Internet" dialog is waved away.
+        const auto offline = [] {
+            const GameObject* title = UI::Find("UI/DialogBox/PopUp/Title");
+            return title != nullptr && UI::IsVisible(*title) && title->GetComponent<Text>()->text() == "No Internet";
+        };
+        for (int i = 0; i < 600 && !offline(); ++i) {
+            Frame();
+        }
+        ASSERT_TRUE(UI::Press("UI/DialogBox/PopUp/Default"));
+        Frames(2);
+    }
+
+    void PlayUntil(const std::function<bool()>& done, double seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0) && !done(); ++i) {
+            Frame();
+        }
+    }
+
+    void Start(GameMode mode, int index)
+    {
+        LevelManager& run = *LevelManager::Instance();
+        run.currentMode = mode;
+        if (mode == GameMode::Endless) {
+            PlayerData::SetCurrentEndLessLevel(index);
+        } else {
+            PlayerData::SetCurrentLevel(index);
+        }
+        run.LoadGame();
+        PlayUntil([&run] { return run.IsLevelPlaying(); }, 15.0);
+        ASSERT_TRUE(run.IsLevelPlaying());
+    }
+
+    bool SeenAll(const std::vector<std::string>& lines) const
+    {
+        return std::all_of(lines.begin(), lines.end(), [this](const std::string& line) { return log.Contains(line); });
+    }
+};
+
+TEST_F(PickupsInPlay, TheStoryLevelMeetsEveryPickupAndPowerUpOnTheCentreLane)
+{
+    Start(GameMode::Level, 1);
+    Player& player = *Player::Instance();
+
+    const std::vector<std::string> met = {"On Coin Collected",     "On Gem Collected",        "On Sweetorb Collected",
+                                          "On Magnet Collected",   "On Magneto Activated",    "On Shield Collected",
+                                          "On Armor Activated",    "On DoubleCoins Collected", "On CoinMultiplier Activated"};
+    PlayUntil([&] { return SeenAll(met); }, 60.0);
+
+    for (const std::string& line : met) {
+        EXPECT_TRUE(log.Contains(line)) << line;
+    }
+    EXPECT_GE(player.Inventory().gems, 1);
+    EXPECT_FALSE(player.IsDead());
+}
+
+TEST_F(PickupsInPlay, AnEndlessRunArmsTheSpecialWithThreeSweetorbsAndItRunsOutIntoTheAfterglow)
+{
+    // Past the tutorial level, whose meter starts at 0.7.
+    PlayerData::SetCurrentLevel(2);
+    Start(GameMode::Endless, 0);
+    Player& player = *Player::Instance();
+
+    PlayUntil([&player] { return player.canUseAbility; }, 40.0);
+    ASSERT_TRUE(player.canUseAbility);
+    EXPECT_EQ(player.Inventory().sweetorbs, 3);
+    player.OnDoubleTap();
+    EXPECT_TRUE(player.IsAbilityActive());
+    EXPECT_TRUE(log.Contains("On " + ToString(player.PlayerAbility()) + " Activated"));
+
+    PlayUntil([&player] { return !player.IsAbilityActive(); }, 20.0);
+    EXPECT_EQ(player.Inventory().abiltyUsed, 1);
+    EXPECT_TRUE(log.Contains("On Invincible Activated"));
+    EXPECT_FALSE(player.IsDead());
 }
 
 } // namespace
