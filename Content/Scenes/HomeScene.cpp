@@ -2,22 +2,10 @@
 #include "Content/Scenes/UiBuilder.h"
 
 #include "Project/Scripts/Core/ScreenManager.h"
-#include "Project/Scripts/UI/Character Selection/CharacterSelect.h"
-#include "Project/Scripts/UI/Credits.h"
-#include "Project/Scripts/UI/DailyTask.h"
 #include "Project/Scripts/UI/DialogBox.h"
-#include "Project/Scripts/UI/EndLessLevelSelector.h"
 #include "Project/Scripts/UI/Footer.h"
 #include "Project/Scripts/UI/Header.h"
-#include "Project/Scripts/UI/Level Selection/LevelSelect.h"
 #include "Project/Scripts/UI/LoadingScreen.h"
-#include "Project/Scripts/UI/MainMenu.h"
-#include "Project/Scripts/UI/PrivacyPolicy.h"
-#include "Project/Scripts/UI/Settings.h"
-#include "Project/Scripts/UI/StoryBoard/CharacterRelease.h"
-#include "Project/Scripts/UI/StoryBoard/StorySequence.h"
-#include "Project/Scripts/UI/StoryBoard/Transition.h"
-#include "Project/Scripts/UI/UiTutorial.h"
 
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Resources.h"
@@ -63,28 +51,6 @@ void RegisterFooterTabController()
     layer.AddAnyStateTransition("Pressed").AddCondition(Engine::AnimatorConditionMode::If, 0.0f, "Pressed");
 }
 
-template <typename T>
-T& Screen(const std::string& name, Engine::Transform& container)
-{
-    return Inactive(name, container).AddComponent<T>();
-}
-
-// The menu screens. Their own controls come with each screen's work; the framework needs their
-// objects and classes.
-void AddMenuScreens(Engine::Transform& container)
-{
-    Engine::GameObject& menu = Inactive("MainMenu", container);
-    menu.AddComponent<Engine::CanvasGroup>();
-    menu.AddComponent<MainMenu>();
-    Screen<LevelSelect>("LevelSelect", container);
-    Screen<CharacterSelect>("CharacterSelect", container);
-    Screen<StorySequence>("StorySequence", container);
-    Screen<DailyTask>("DailyTask", container);
-    Screen<Settings>("Settings", container);
-    Screen<Credits>("Credits", container);
-    Screen<EndLessLevelSelector>("EndLessLevelSelector", container);
-}
-
 void AddHeader(Engine::Transform& container)
 {
     Engine::GameObject& go = Inactive("Header", container);
@@ -127,10 +93,8 @@ void AddPanels(Engine::Transform& container)
 {
     AddHeader(container);
     AddFooter(container);
-    Screen<Transition>("Transition", container);
-    Screen<PrivacyPolicy>("PrivacyPolicy", container);
-    Screen<UiTutorial>("UiTutorial", container);
-    Screen<CharacterRelease>("CharacterRelease", container);
+    Ui::AddStoryAndMapPanels(container);
+    Ui::AddMenuPanels(container);
 }
 
 // Active at launch with its spinner showing: the start-up check shows it until the screens are up.
@@ -176,7 +140,8 @@ void AddCanvas()
     scaler.SetReferenceResolution({1080.0f, 1920.0f});
 
     Engine::Transform& container = Child("Screens", canvas.transform()).transform();
-    AddMenuScreens(container);
+    Ui::AddMenuScreens(container);
+    Ui::AddStoryAndMapScreens(container);
     Ui::AddRunScreens(container);
     AddPanels(container);
 

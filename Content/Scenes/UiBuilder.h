@@ -38,6 +38,13 @@ inline Engine::GameObject& Inactive(const std::string& name, Engine::Transform& 
     return go;
 }
 
+// A screen's or panel's component on its own inactive object.
+template <typename T>
+T& Screen(const std::string& name, Engine::Transform& container)
+{
+    return Inactive(name, container).template AddComponent<T>();
+}
+
 // A button bound to an operation of `target`, as scene data binds it; the binding reads nothing
 // once the target is gone.
 template <typename T>
@@ -56,5 +63,15 @@ Engine::Button& Bound(const std::string& name, Engine::Transform& parent, T& tar
 // The scene data of the run screens (HUD, revive, pause, results, endless record) under the screen
 // container of the home scene's canvas.
 void AddRunScreens(Engine::Transform& container);
+
+// The menu screens (main menu, settings, credits, daily task, character select, endless-world
+// selector) and the consent panel.
+void AddMenuScreens(Engine::Transform& container);
+void AddMenuPanels(Engine::Transform& container);
+
+// The level map, the story comics and the menu tutorial overlay, with the transition and release
+// panels.
+void AddStoryAndMapScreens(Engine::Transform& container);
+void AddStoryAndMapPanels(Engine::Transform& container);
 
 } // namespace Content::Ui
