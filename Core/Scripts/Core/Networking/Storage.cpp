@@ -137,56 +137,46 @@ void Storage::WriteAllBytes(const std::string& fullPath, const std::vector<std::
     fs::rename(temporary, fullPath);
 }
 
+std::optional<std::string> Storage::StoreDownload(const Engine::HttpRequest& request, const std::string& url,
+                                                  const std::string& path, bool makeDirs)
+{
+    // A failed download is reported as one, never stored or announced.
+    if (!Succeeded(request)) {
+        Engine::Debug::LogError(*request.error() + " " + url);
+        return std::nullopt;
+    }
+    const std::optional<std::string> full = WritablePath(path);
+    if (!full) {
+        return std::nullopt;
+    }
+    if (makeDirs) {
+        EnsureDir(*full);
+    }
+    WriteAllBytes(*full, request.data());
+    return full;
+}
+
 Engine::Routine Storage::DownloadFile(std::string url, std::string path)
 {
     auto operation = Engine::HttpRequest::Get(url)->Send();
     co_await operation->Wait();
-    const Engine::HttpRequest& request = operation->request();
-    if (!Succeeded(request)) {
-        Engine::Debug::LogError(*request.error() + " " + url);
-        co_return;
-    }
-    const std::optional<std::string> full = WritablePath(path);
-    if (!full) {
-        co_return;
-    }
-    EnsureDir(*full);
-    WriteAllBytes(*full, request.data());
+    StoreDownload(operation->request(), url, path, true);
 }
 
 Engine::Routine Storage::DownloadTexture(std::string url, std::string path)
 {
     auto operation = Engine::HttpRequest::GetTexture(url)->Send();
     co_await operation->Wait();
-    const Engine::HttpRequest& request = operation->request();
-    if (!Succeeded(request)) {
-        Engine::Debug::LogError(*request.error() + " " + url);
-        co_return;
-    }
-    const std::optional<std::string> full = WritablePath(path);
-    if (!full) {
-        co_return;
-    }
-    EnsureDir(*full);
-    WriteAllBytes(*full, request.data());
+    StoreDownload(operation->request(), url, path, true);
 }
 
 Engine::Routine Storage::DownloadFile2(std::string url, std::string path)
 {
     auto operation = Engine::HttpRequest::Get(url)->Send();
     co_await operation->Wait();
-    const Engine::HttpRequest& request = operation->request();
-    // A failed download is reported as one, never as "File downloaded".
-    if (!Succeeded(request)) {
-        Engine::Debug::LogError(*request.error() + " " + url);
-        co_return;
+    if (const std::optional<std::string> full = StoreDownload(operation->request(), url, path, false)) {
+        Engine::Debug::Log("File downloaded: " + url + " -> " + *full);
     }
-    const std::optional<std::string> full = WritablePath(path);
-    if (!full) {
-        co_return;
-    }
-    WriteAllBytes(*full, request.data());
-    Engine::Debug::Log("File downloaded: " + url + " -> " + *full);
 }
 
 Engine::Texture2D Storage::LoadTexture2D(const std::string& path)

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class HttpRequest;
+}
+
 namespace QVR::Core::DataManagement {
 
 // Files and folders under the app's persistent data folder. Every path is relative to that folder
@@ -62,6 +66,10 @@ private:
     // The full path to write, or none (after an error entry) when it leaves the data folder.
     static std::optional<std::string> WritablePath(const std::string& path);
     static void WriteAllBytes(const std::string& fullPath, const std::vector<std::uint8_t>& bytes);
+    // Writes a finished download to `path` (under the data folder); the full path, or none when the
+    // request failed (logged) or the path is refused.
+    static std::optional<std::string> StoreDownload(const Engine::HttpRequest& request, const std::string& url,
+                                                    const std::string& path, bool makeDirs);
 };
 
 } // namespace QVR::Core::DataManagement
