@@ -1,0 +1,17 @@
+#include "Project/Scripts/UI/StoryBoard/NextBtnOn.h"
+
+#include "Project/Scripts/Core/AudioManager.h"
+
+void NextBtnOn::PagePopUpSfx()
+{
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlaySound(pagePopUp.get());
+    }
+}
+
+void NextBtnOn::NextNtbOn()
+{
+    if (Engine::GameObject* button = nextBtn.get()) {
+        button->SetActive(true);
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Project/Scripts/UI/StoryBoard/StoryBoardSequencer.h"
+
+// The comic of Grub's release, shown in the run with the game held still.
+class ReleaseGrub : public StoryBoardSequencer {
+public:
+    // Past the last page the game runs again and the story ends.
+    void NextBtn() override { ReleaseNext(); }
+    void SkipBtn() override { ReleaseEnd(); }
+
+protected:
+    void Start() override { StartHeldStill(); }
+};

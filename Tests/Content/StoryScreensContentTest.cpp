@@ -1,0 +1,170 @@
+#include "Content/Content.h"
+
+#include "Project/Support/SaveDataFixture.h"
+
+#include "Project/Scripts/Core/BasePanel.h"
+#include "Project/Scripts/Core/BaseScreen.h"
+#include "Project/Scripts/Core/LevelManager.h"
+#include "Project/Scripts/Core/PlayerData.h"
+#include "Project/Scripts/Core/ScreenManager.h"
+#include "Project/Scripts/UI/Gameplay.h"
+#include "Project/Scripts/UI/MainMenu.h"
+#include "Project/Scripts/UI/StoryBoard/StorySequence.h"
+#include "Project/Scripts/UI/StoryBoard/Transition.h"
+
+#include "Platform/Engine/Addressables/AssetCatalog.h"
+#include "Platform/Engine/AudioPlayLog.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/UI/UI.h"
+#include "Platform/Engine/World.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Engine::UI;
+using Engine::AddressableAssets::AssetCatalog;
+
+class StoryScreensContent : public Testing::SaveDataFixture {
+protected:
+    void SetUp() override
+    {
+        SaveDataFixture::SetUp();
+        Content::RegisterAll();
+        Engine::World::Boot("Home");
+        PastTheConnectionCheck();
+    }
+
+    ScreenManager& Screens() const { return *ScreenManager::Instance(); }
+
+    // The headless device reads as offline: the player waves the "No Internet" dialog away.
+    void PastTheConnectionCheck()
+    {
+        for (int i = 0; i < 600 && !DialogSays("No Internet"); ++i) {
+            Frame();
+        }
+        ASSERT_TRUE(UI::Press("UI/DialogBox/PopUp/Default"));
+        Frames(2);
+        ASSERT_EQ(Screens().CurrentScreen(), BaseScreen::MainMenu());
+    }
+
+    bool DialogSays(const std::string& title) const
+    {
+        const Engine::GameObject* dialog = UI::Find("UI/DialogBox");
+        const Engine::GameObject* text = UI::Find("UI/DialogBox/PopUp/Title");
+        return dialog != nullptr && UI::IsVisible(*dialog) && text != nullptr &&
+               text->GetComponent<Engine::Text>()->text() == title;
+    }
+
+    void StartStory(StorySequence::Story story)
+    {
+        BaseScreen::StorySequence()->story = story;
+        Screens().SetScreen(BaseScreen::StorySequence());
+    }
+
+    bool Visible(const std::string& path) const
+    {
+        const Engine::GameObject* go = UI::Find(path);
+        return go != nullptr && UI::IsVisible(*go);
+    }
+
+    // Presses like a finger that waits for the button to come up (a page plays in first).
+    bool PressWhenShown(const std::string& path, int maxFrames = 300)
+    {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (UI::Press(path)) {
+                return true;
+            }
+            Frame();
+        }
+        return false;
+    }
+
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 1200)
+    {
+        for (int i = 0; i < maxFrames && !condition(); ++i) {
+            Frame();
+        }
+        return condition();
+    }
+};
+
+TEST_F(StoryScreensContent, EveryComicIsATemplateInTheCatalogueAndTheStoryScreenPointsAtIt)
+{
+    const StorySequence& story = *BaseScreen::StorySequence();
+    for (const auto* reference : {&story.introStoryBoard, &story.kidNapPip, &story.pipRelease, &story.kokoRelease,
+                                  &story.grubRelease, &story.zepZapRelease, &story.orielRelease, &story.finalFight}) {
+        SCOPED_TRACE(reference->RuntimeKey());
+        EXPECT_EQ(AssetCatalog::KindOf(reference->RuntimeKey()), AssetCatalog::EntryKind::Template);
+    }
+    EXPECT_EQ(story.transition.get(), BasePanel::Transition());
+}
+
+TEST_F(StoryScreensContent, KidnapComicShowsTheTransitionFirstItsPagesAfterThreeSecondsAndNextGoesHomeToTheMainMenu)
+{
+    StartStory(StorySequence::Story::PipKidNap);
+    Frames(2);
+    EXPECT_TRUE(Visible("UI/Screens/Transition"));
+    Seconds(2.9);
+    EXPECT_EQ(UI::Find("UI/Screens/StorySequence/KidnapComic"), nullptr) << "the pages wait 3 s";
+
+    ASSERT_TRUE(StepUntil([&] { return Visible("UI/Screens/StorySequence/KidnapComic/Page1"); }, 30));
+    EXPECT_EQ(BaseScreen::StorySequence()->transform().childCount(), 1);
+    EXPECT_FALSE(Visible("UI/Screens/StorySequence/KidnapComic/Page2"));
+    const auto& plays = Engine::AudioPlayLog::Entries();
+    ASSERT_FALSE(plays.empty());
+    EXPECT_EQ(plays.back().clip, "StoryBoardMusic2");
+    Seconds(0.6);
+    EXPECT_FALSE(Visible("UI/Screens/Transition")) << "the first page takes the overlay away";
+
+    Engine::LogCapture log;
+    ASSERT_TRUE(UI::Press("UI/Screens/StorySequence/KidnapComic/Next"));
+    UI::Press("UI/Screens/StorySequence/KidnapComic/Next");
+    ASSERT_TRUE(StepUntil([&] {
+        return Screens().CurrentScreen() == BaseScreen::MainMenu() && !Screens().IsSwitching();
+    }));
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Home");
+    EXPECT_EQ(BaseScreen::StorySequence()->transform().childCount(), 0) << "the comic went with the story";
+    EXPECT_EQ(AssetCatalog::HeldCount("KidnapComic"), 0);
+}
+
+TEST_F(StoryScreensContent, KidnapSkipGoesHomeAsWell)
+{
+    StartStory(StorySequence::Story::PipKidNap);
+    Seconds(3.2);
+    ASSERT_TRUE(PressWhenShown("UI/Screens/StorySequence/KidnapComic/Skip"));
+    ASSERT_TRUE(StepUntil([&] { return Screens().CurrentScreen() == BaseScreen::MainMenu(); }));
+}
+
+TEST_F(StoryScreensContent, IntroComicPagesThroughItsFourPagesAndThenLoadsTheFirstLevel)
+{
+    StartStory(StorySequence::Story::Intro);
+    ASSERT_TRUE(StepUntil([&] { return Visible("UI/Screens/StorySequence/IntroComic/Page1"); }, 10));
+    EXPECT_EQ(Engine::AudioPlayLog::Entries().back().clip, "StoryBoardMusic1");
+
+    for (int page = 2; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(PressWhenShown("UI/Screens/StorySequence/IntroComic/Next"));
+        EXPECT_TRUE(Visible("UI/Screens/StorySequence/IntroComic/Page" + std::to_string(page)));
+        EXPECT_FALSE(Visible("UI/Screens/StorySequence/IntroComic/Page" + std::to_string(page - 1)));
+        EXPECT_FALSE(UI::Press("UI/Screens/StorySequence/IntroComic/Next")) << "Next waits for the page to play in";
+    }
+    Engine::AudioPlayLog::Clear();
+    Seconds(1.1);
+    EXPECT_THAT(Engine::AudioPlayLog::Clips(), testing::Contains("PagePopUp"));
+
+    Engine::LogCapture log;
+    ASSERT_TRUE(PressWhenShown("UI/Screens/StorySequence/IntroComic/Next"));
+    EXPECT_TRUE(log.Contains("Loading Game : "));
+    Frame();
+    EXPECT_EQ(UI::Find("UI/Screens/StorySequence/IntroComic"), nullptr) << "the run's clean-up ends the story";
+    Frames(2);
+    EXPECT_EQ(Screens().CurrentScreen(), BaseScreen::Gameplay());
+    ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::GetActiveScene().name() == "Level1"; }));
+    EXPECT_EQ(AssetCatalog::HeldCount("IntroComic"), 0);
+}
+
+} // namespace
