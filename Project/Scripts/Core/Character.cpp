@@ -113,6 +113,13 @@ void Character::DeriveState()
         }
         _deathPending = false;
     }
+    if (_revivePending) {
+        if (info.IsTag("Death")) {
+            _currentState = State::Running;
+            return;
+        }
+        _revivePending = false;
+    }
     if (info.IsName("Running") || info.IsName("Flying") || info.IsName("Throwing") || info.IsName("Rolling") ||
         info.IsName("Hovering")) {
         _currentState = State::Running;
@@ -305,6 +312,10 @@ void Character::SwitchLaneRight()
 void Character::StartRunning()
 {
     _deathPending = false;
+    if (_currentState == State::Dead) {
+        _currentState = State::Running;
+        _revivePending = true;
+    }
     SetTrigger("run");
 }
 
@@ -325,6 +336,7 @@ void Character::StopRunning()
     _jumpSpeed = 0.0f;
     _currentState = State::Dead;
     _deathPending = true;
+    _revivePending = false;
     PlayRandom(defeatSfx);
     const bool witch = WitchSegment();
     if (_animator) {

@@ -97,7 +97,8 @@ public:
     void SwitchLaneRight();
     void Jump();
     void Slide();
-    // Revive.
+    // Revive: the runner counts as running at once, not only once the state machine has left its
+    // death pose, so nothing that looks in between takes it for dead again.
     void StartRunning();
     // Death pose and speed bookkeeping.
     void StopRunning();
@@ -166,6 +167,8 @@ private:
     float _startForwardSpeed = 0.0f;
     // Stopped and the animation state machine not yet in its death state.
     bool _deathPending = false;
+    // Revived and the animation state machine not yet out of its death state.
+    bool _revivePending = false;
     std::vector<std::string> _vfxs;
 };
 

@@ -361,6 +361,29 @@ TEST_F(RunnerMotion, DeathStepsBackAndEndsAFlight)
     EXPECT_TRUE(runner->IsJumping());
 }
 
+TEST_F(RunnerMotion, ARevivedRunnerIsRunningFromTheReviveOnWhileItsDeathPoseEnds)
+{
+    Run();
+    runner->StopRunning();
+    Seconds(2.0);
+    ASSERT_TRUE(runner->IsDead());
+
+    // The track reports a death it sees in any frame: a revived runner must not read dead in the
+    // frames its state machine still shows the death pose.
+    player->SaveMe();
+    EXPECT_TRUE(runner->IsRunning());
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+        EXPECT_FALSE(runner->IsDead()) << "frame " << i;
+    }
+    EXPECT_TRUE(RunnerAnimator().GetCurrentAnimatorStateInfo(0).IsName("Running"));
+
+    // The next death reads dead again.
+    runner->StopRunning();
+    Frame();
+    EXPECT_TRUE(runner->IsDead());
+}
+
 TEST_F(RunnerMotion, DeathInTheWitchChaseStepsForward)
 {
     Run();
