@@ -21,6 +21,9 @@ struct ApplicationFacts {
     std::string productName = "Quorvel Runner";
     std::string companyName = "Quorvel";
     std::string installerName = "com.android.vending";
+    ApplicationInstallMode installMode = ApplicationInstallMode::Store;
+    std::string engineVersion = "1.0.0-headless";
+    std::string systemLanguage = "English";
     RuntimePlatform platform = RuntimePlatform::Android;
     bool debugBuild = false;
     int targetFrameRate = -1;
@@ -38,6 +41,8 @@ struct DeviceFacts {
     std::string processorType = "ARM64 FP ASIMD AES";
     int processorCount = 8;
     int systemMemorySize = 7627;
+    int graphicsMemorySize = 2048;
+    int maxTextureSize = 8192;
 };
 
 struct ScreenFacts {
@@ -97,6 +102,19 @@ std::string ToString(RuntimePlatform platform)
     return "Other";
 }
 
+std::string ToString(ApplicationInstallMode mode)
+{
+    switch (mode) {
+    case ApplicationInstallMode::Unknown: return "Unknown";
+    case ApplicationInstallMode::Store: return "Store";
+    case ApplicationInstallMode::DeveloperBuild: return "DeveloperBuild";
+    case ApplicationInstallMode::Adhoc: return "Adhoc";
+    case ApplicationInstallMode::Enterprise: return "Enterprise";
+    case ApplicationInstallMode::Editor: return "Editor";
+    }
+    return "Unknown";
+}
+
 std::string ToString(DeviceType type)
 {
     switch (type) {
@@ -131,6 +149,12 @@ std::string Application::companyName() { return Read(App(), &ApplicationFacts::c
 void Application::SetCompanyName(const std::string& companyName) { Write(App(), &ApplicationFacts::companyName, companyName); }
 std::string Application::installerName() { return Read(App(), &ApplicationFacts::installerName); }
 void Application::SetInstallerName(const std::string& installerName) { Write(App(), &ApplicationFacts::installerName, installerName); }
+ApplicationInstallMode Application::installMode() { return Read(App(), &ApplicationFacts::installMode); }
+void Application::SetInstallMode(ApplicationInstallMode mode) { Write(App(), &ApplicationFacts::installMode, mode); }
+std::string Application::engineVersion() { return Read(App(), &ApplicationFacts::engineVersion); }
+void Application::SetEngineVersion(const std::string& version) { Write(App(), &ApplicationFacts::engineVersion, version); }
+std::string Application::systemLanguage() { return Read(App(), &ApplicationFacts::systemLanguage); }
+void Application::SetSystemLanguage(const std::string& language) { Write(App(), &ApplicationFacts::systemLanguage, language); }
 RuntimePlatform Application::platform() { return Read(App(), &ApplicationFacts::platform); }
 void Application::SetPlatform(RuntimePlatform platform) { Write(App(), &ApplicationFacts::platform, platform); }
 bool Application::isDebugBuild() { return Read(App(), &ApplicationFacts::debugBuild); }
@@ -187,6 +211,10 @@ int SystemInfo::processorCount() { return Read(Device(), &DeviceFacts::processor
 void SystemInfo::SetProcessorCount(int value) { Write(Device(), &DeviceFacts::processorCount, value); }
 int SystemInfo::systemMemorySize() { return Read(Device(), &DeviceFacts::systemMemorySize); }
 void SystemInfo::SetSystemMemorySize(int value) { Write(Device(), &DeviceFacts::systemMemorySize, value); }
+int SystemInfo::graphicsMemorySize() { return Read(Device(), &DeviceFacts::graphicsMemorySize); }
+void SystemInfo::SetGraphicsMemorySize(int value) { Write(Device(), &DeviceFacts::graphicsMemorySize, value); }
+int SystemInfo::maxTextureSize() { return Read(Device(), &DeviceFacts::maxTextureSize); }
+void SystemInfo::SetMaxTextureSize(int value) { Write(Device(), &DeviceFacts::maxTextureSize, value); }
 
 void SystemInfo::Reset()
 {

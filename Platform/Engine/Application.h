@@ -15,6 +15,11 @@ enum class RuntimePlatform { Android, IPhonePlayer, WindowsPlayer, OSXPlayer, Li
 
 std::string ToString(RuntimePlatform platform);
 
+// How the app came onto the device.
+enum class ApplicationInstallMode { Unknown, Store, DeveloperBuild, Adhoc, Enterprise, Editor };
+
+std::string ToString(ApplicationInstallMode mode);
+
 class Application {
 public:
     // Where the player keeps its files: $XDG_DATA_HOME (or ~/.local/share) + "/quorvel-runner" by default.
@@ -32,6 +37,14 @@ public:
     // The store that installed the app; empty when side-loaded.
     static std::string installerName();
     static void SetInstallerName(const std::string& installerName);
+    static ApplicationInstallMode installMode();
+    static void SetInstallMode(ApplicationInstallMode mode);
+    // The engine's own version text.
+    static std::string engineVersion();
+    static void SetEngineVersion(const std::string& version);
+    // The device's language by its English name ("English", "German", ...).
+    static std::string systemLanguage();
+    static void SetSystemLanguage(const std::string& language);
 
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform platform);
@@ -83,6 +96,12 @@ public:
     // In megabytes.
     static int systemMemorySize();
     static void SetSystemMemorySize(int value);
+    // In megabytes.
+    static int graphicsMemorySize();
+    static void SetGraphicsMemorySize(int value);
+    // The largest texture side the graphics device takes, in pixels.
+    static int maxTextureSize();
+    static void SetMaxTextureSize(int value);
 
     // A mid-range phone: "Pixel 7", "Android OS 14 / API-34", "ARM".
     static void Reset();
