@@ -48,6 +48,8 @@ protected:
     void SetUp() override
     {
         SaveDataFixture::SetUp();
+        // A returning player: the consent is given, so the home screen sets up without its panel.
+        PlayerData::SetPrivacyPoilcy(1);
         Content::RegisterAll();
         Engine::World::Boot("Home");
     }
@@ -65,6 +67,8 @@ protected:
         ASSERT_TRUE(UI::Press("UI/DialogBox/PopUp/Default"));
         Frames(2);
         ASSERT_EQ(Screens().CurrentScreen(), BaseScreen::MainMenu());
+        // The menu's set-up scales its foreground in for a second before the bars take presses.
+        Seconds(1.2);
     }
 
     bool DialogSays(const std::string& title) const

@@ -1,0 +1,293 @@
+#include "Project/Support/ScreensFixture.h"
+
+#include "Project/Scripts/Core/AudioManager.h"
+#include "Project/Scripts/Core/LevelManager.h"
+#include "Project/Scripts/Core/PlayerData.h"
+#include "Project/Scripts/ScriptableObjects/Level.h"
+
+#include "Platform/Engine/AudioClip.h"
+#include "Platform/Engine/AudioSource.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/UI/UI.h"
+
+#include <gmock/gmock.h>
+
+#include <tuple>
+
+namespace {
+
+using Engine::UI;
+using testing::Contains;
+using testing::Not;
+
+// The home screen with its scene data: foreground, a stage template that counts its copies, the
+// anchor and water-fall spots, the character button image, the Run and Endless buttons (hidden until
+// set-up), the consent panel; a level manager with three story levels and the sound player.
+class MainMenuScreen : public Testing::ScreensFixture {
+protected:
+    void SetUp() override
+    {
+        ScreensFixture::SetUp();
+        stagesMade = 0;
+        Engine::Resources::RegisterTemplate("TestStage", [this]() -> Engine::GameObject& {
+            ++stagesMade;
+            auto& stage = Engine::GameObject::Create("TestStage");
+            Engine::GameObject::Create("Ground", &stage.transform());
+            Engine::GameObject::Create("WaterFall", &stage.transform());
+            return stage;
+        });
+        for (const char* scene : {"Home", "Level1", "Level2", "Level3"}) {
+            Engine::SceneManager::RegisterScene(scene, [] {});
+        }
+        Engine::Transform& t = mainMenu->transform();
+        mainMenu->worldStage = Engine::Prefab{"TestStage"};
+        foreground = &Engine::GameObject::Create("Foreground", &t);
+        foreground->transform().SetLocalScale({0.8f, 0.8f, 0.8f});
+        mainMenu->foreground.Reset(foreground);
+        anchor = &Engine::GameObject::Create("Anchor", &t);
+        anchor->transform().SetPosition({1.0f, -1.0f, -99.0f});
+        mainMenu->worldStageAnchor.Reset(&Engine::RectTransform::Of(*anchor));
+        Engine::GameObject& waterFall = Engine::GameObject::Create("WaterFallLocation", &t);
+        waterFall.transform().SetPosition({0.0f, 2.0f, -106.0f});
+        mainMenu->waterFallLocation.Reset(&waterFall.transform());
+        characterImage = &Engine::GameObject::Create("CharacterImage", &t);
+        imageRect = &Engine::RectTransform::Of(*characterImage);
+        imageRect->SetSizeDelta({10.0f, 20.0f});
+        mainMenu->characterSelectBtnImage.Reset(characterImage);
+        buttons = &Engine::GameObject::Create("PrimaryButtons", &t);
+        mainMenu->primaryButtons.Reset(&Engine::RectTransform::Of(*buttons));
+        run = &Engine::GameObject::Create("Run", &buttons->transform()).AddComponent<Engine::Button>();
+        run->onClick.Subscribe([this] { mainMenu->Play(); });
+        endless = &Engine::GameObject::Create("Endless", &buttons->transform()).AddComponent<Engine::Button>();
+        endless->onClick.Subscribe([this] { mainMenu->PlayEndless(); });
+        buttons->SetActive(false);
+        mainMenu->defaultButton.Reset(run);
+        mainMenu->privacyPolicy.Reset(&privacyPolicy->gameObject());
+
+        Engine::GameObject& levelObject = Engine::GameObject::Create("LevelManager");
+        levelObject.SetActive(false);
+        levels = &levelObject.AddComponent<LevelManager>();
+        for (int i = 1; i <= 3; ++i) {
+            Level& level = Engine::Resources::AddAsset<Level>("Level" + std::to_string(i));
+            level.sceneName = "Level" + std::to_string(i);
+            levels->levels.emplace_back(&level);
+        }
+        levelObject.SetActive(true);
+
+        Engine::GameObject& sound = Engine::GameObject::Create("AudioManager");
+        sound.AddComponent<Engine::AudioSource>();
+        sound.AddComponent<Engine::AudioSource>();
+        audio = &sound.AddComponent<AudioManager>();
+        menuMusic = &Engine::AudioClip::Create("MenuMusic", 96.0f);
+        audio->menuMusic.Reset(menuMusic);
+    }
+
+    void GiveConsent() { PlayerData::SetPrivacyPoilcy(1); }
+
+    // The start-up enters the menu; its set-up scales the foreground in over a second.
+    void StartAndSetUp()
+    {
+        StartOnline();
+        Seconds(1.2);
+    }
+
+    void Settle()
+    {
+        for (int i = 0; i < 600 && manager->IsSwitching(); ++i) {
+            Frame();
+        }
+    }
+
+    Engine::GameObject* Stage() const
+    {
+        Engine::Transform* stage = mainMenu->worldStageTransform.get();
+        return stage != nullptr ? &stage->gameObject() : nullptr;
+    }
+
+    bool MusicPlaying() const { return audio->musicSource->isPlaying() && audio->musicSource->clip() == menuMusic; }
+    bool Loading() const { return levels->IsLoadingLevel(); }
+
+    int stagesMade = 0;
+    Engine::GameObject* foreground = nullptr;
+    Engine::GameObject* anchor = nullptr;
+    Engine::GameObject* characterImage = nullptr;
+    Engine::RectTransform* imageRect = nullptr;
+    Engine::GameObject* buttons = nullptr;
+    Engine::Button* run = nullptr;
+    Engine::Button* endless = nullptr;
+    LevelManager* levels = nullptr;
+    AudioManager* audio = nullptr;
+    Engine::AudioClip* menuMusic = nullptr;
+};
+
+TEST_F(MainMenuScreen, OnceTheTutorialIsOverRunLoadsTheUnlockedLevelAndClearsTheSceneLocation)
+{
+    GiveConsent();
+    PlayerData::SetUnlockedLevel(2);
+    StartAndSetUp();
+    ASSERT_TRUE(UI::IsVisible(*buttons));
+    EXPECT_EQ(QVR::QVRManager::CurrentSceneLocation(), std::optional<std::string>("MainMenu"));
+    EXPECT_FALSE(Loading());
+
+    ASSERT_TRUE(UI::Press(*run));
+
+    EXPECT_EQ(PlayerData::CurrentLevel(), 2);
+    EXPECT_EQ(levels->currentMode, GameMode::Level);
+    EXPECT_TRUE(Loading());
+    EXPECT_FALSE(Stage()->activeSelf());
+    EXPECT_EQ(QVR::QVRManager::CurrentSceneLocation(), std::nullopt);
+    EXPECT_TRUE(log.Contains("Loading Game : "));
+}
+
+TEST_F(MainMenuScreen, RunPressedInTheFrameTheMenuIsEnteredIsIgnoredAndCountsFromTheNextFrame)
+{
+    GiveConsent();
+    PlayerData::SetUnlockedLevel(1);
+    StartAndSetUp();
+    manager->SetScreen(dailyTask);
+    Settle();
+
+    manager->SetScreen(mainMenu);
+    while (manager->CurrentScreen() != mainMenu || !mainMenu->gameObject().activeSelf()) {
+        Frame();
+    }
+    ASSERT_FALSE(mainMenu->IsMainMenuSet());
+    EXPECT_TRUE(UI::Press(*run)) << "the buttons stay up from the first set-up";
+    EXPECT_FALSE(Loading());
+    EXPECT_EQ(PlayerData::CurrentLevel(), 0);
+
+    Frame();
+    ASSERT_TRUE(mainMenu->IsMainMenuSet());
+    UI::Press(*run);
+    EXPECT_TRUE(Loading());
+    EXPECT_EQ(PlayerData::CurrentLevel(), 1);
+}
+
+TEST_F(MainMenuScreen, FirstLaunchWithoutConsentPlaysNoMusicShowsTheConsentAndTheBarsAndKeepsTheStageHidden)
+{
+    StartAndSetUp();
+
+    EXPECT_FALSE(MusicPlaying());
+    EXPECT_THAT(Bars(), Contains(privacyPolicy));
+    EXPECT_THAT(Bars(), Contains(header));
+    EXPECT_THAT(Bars(), Contains(footer));
+    ASSERT_NE(Stage(), nullptr);
+    EXPECT_FALSE(Stage()->activeSelf());
+    EXPECT_TRUE(UI::IsVisible(*buttons)) << "the tutorial counts as over until consent starts it";
+    EXPECT_EQ(QVR::QVRManager::CurrentSceneLocation(), std::nullopt) << "the set-up waits for the consent";
+}
+
+TEST_F(MainMenuScreen, AfterConsentNoSceneLocationIsRegisteredAndTheFirstRunStartsTheIntroComic)
+{
+    StartAndSetUp();
+    privacyPolicy->AgreeBtn();
+    Frames(3);
+
+    EXPECT_EQ(PlayerData::PrivacyPoilcy(), 1);
+    EXPECT_FALSE(PlayerData::IsUiTutorialComplete());
+    EXPECT_EQ(PlayerData::UiTotorialState(), 0);
+    EXPECT_THAT(Bars(), Not(Contains(privacyPolicy)));
+    EXPECT_THAT(Bars(), Contains(uiTutorial));
+    EXPECT_EQ(QVR::QVRManager::CurrentSceneLocation(), std::nullopt);
+    EXPECT_FALSE(MusicPlaying()) << "the music waits for the next entry";
+
+    storySequence->story = StorySequence::Story::FinalFight;
+    mainMenu->Play();
+    Settle();
+    EXPECT_EQ(manager->CurrentScreen(), storySequence);
+    EXPECT_EQ(storySequence->story, StorySequence::Story::Intro);
+    EXPECT_THAT(Bars(), Not(Contains(uiTutorial)));
+    EXPECT_FALSE(Loading());
+}
+
+TEST_F(MainMenuScreen, WithConsentTheMenuMusicFadesInToSixTenthsOverTwoSeconds)
+{
+    GiveConsent();
+    StartOnline();
+    EXPECT_TRUE(MusicPlaying());
+    Seconds(2.1);
+    EXPECT_FLOAT_EQ(audio->GetMusicVolume(), 0.6f);
+    EXPECT_TRUE(Stage()->activeSelf());
+}
+
+TEST_F(MainMenuScreen, ReturningToTheMenuReusesTheStageCopyWhichHidesWhileAnotherScreenIsCurrent)
+{
+    GiveConsent();
+    StartAndSetUp();
+    ASSERT_EQ(stagesMade, 1);
+    manager->SetScreen(dailyTask);
+    Settle();
+    EXPECT_FALSE(Stage()->activeSelf());
+    EXPECT_EQ(QVR::QVRManager::CurrentSceneLocation(), std::nullopt);
+
+    manager->SetScreen(mainMenu);
+    Settle();
+    Seconds(1.2);
+    EXPECT_EQ(stagesMade, 1);
+    EXPECT_TRUE(Stage()->activeSelf());
+    EXPECT_EQ(QVR::QVRManager::CurrentSceneLocation(), std::optional<std::string>("MainMenu"));
+}
+
+TEST_F(MainMenuScreen, TheStageAndTheCharacterImageFollowTheAnchorAndTheWaterFallItsSpot)
+{
+    GiveConsent();
+    StartAndSetUp();
+    anchor->transform().SetPosition({3.0f, -2.0f, -90.0f});
+    Frame();
+    EXPECT_EQ(Stage()->transform().position(), Engine::Vector3(3.0f, -2.0f, -90.0f));
+    EXPECT_EQ(characterImage->transform().position(), Engine::Vector3(3.0f, -2.0f, -90.0f));
+    EXPECT_EQ(Stage()->transform().GetChild(1).position(), Engine::Vector3(0.0f, 2.0f, -106.0f));
+    EXPECT_EQ(foreground->transform().localScale(), Engine::Vector3::one());
+}
+
+TEST_F(MainMenuScreen, TheCharacterButtonImageTakesTheSizeOfTheFirstNameItContains)
+{
+    GiveConsent();
+    StartAndSetUp();
+    const std::tuple<const char*, float, float> cases[] = {
+        {"Toran", 350.0f, 560.0f},       {"NessaNinja", 220.0f, 420.0f}, {"Grub", 381.0f, 530.0f},
+        {"ZepZap", 570.0f, 430.0f},      {"PipKungFu", 170.0f, 380.0f},  {"Oriel", 240.0f, 500.0f},
+        {"Koko", 170.0f, 400.0f},        {"GrubAsToran", 350.0f, 560.0f}, {"PipAndKoko", 170.0f, 380.0f},
+        {"Nobody", 170.0f, 380.0f},
+    };
+    for (const auto& [character, width, height] : cases) {
+        PlayerData::SetCurrentCharacter(character);
+        mainMenu->CharacterIdentifier();
+        EXPECT_EQ(imageRect->sizeDelta(), Engine::Vector2(width, height)) << character;
+    }
+}
+
+TEST_F(MainMenuScreen, TheEndlessButtonTellsRushModeIsLockedAndOkBringsTheStageBack)
+{
+    GiveConsent();
+    StartAndSetUp();
+    ASSERT_TRUE(UI::Press(*endless));
+
+    EXPECT_FALSE(Stage()->activeSelf());
+    EXPECT_TRUE(UI::IsVisible(dialog->gameObject()));
+    EXPECT_EQ(dialog->title->text(), "RUSH MODE");
+    EXPECT_EQ(dialog->message->text(),
+              "Unlock ENDLESS RUSH MODE after <color=#FF5E00>Level 5! </color>   \n" + std::string(62, ' ') +
+                  "Enjoy this <color=#FF5E00> endless runner </color> with non-stop running, jumping, and dodging");
+    EXPECT_EQ(dialog->defaultBtnText->text(), "ok");
+    EXPECT_FALSE(ctaButton->gameObject().activeSelf());
+
+    ASSERT_TRUE(UI::Press(*okButton));
+    EXPECT_FALSE(dialog->gameObject().activeSelf());
+    EXPECT_TRUE(Stage()->activeSelf());
+    EXPECT_FALSE(Loading());
+}
+
+TEST_F(MainMenuScreen, ExitLeavesTheBarsAndTheMenuInteractable)
+{
+    GiveConsent();
+    StartAndSetUp();
+    mainMenu->Interactable(false);
+    footer->Interactable(false);
+    manager->SetScreen(dailyTask);
+    Settle();
+    EXPECT_TRUE(footerGroup->interactable());
+    EXPECT_TRUE(mainMenu->GetComponent<Engine::CanvasGroup>()->interactable());
+}
+
+} // namespace
