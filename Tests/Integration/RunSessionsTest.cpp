@@ -1,0 +1,191 @@
+#include "Integration/SessionFixture.h"
+
+#include "Project/Scripts/Core/BaseScreen.h"
+#include "Project/Scripts/Core/PlayerData.h"
+
+#include "Platform/Engine/PlayerPrefs.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <string>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr const char* RunButton = "UI/Screens/MainMenu/PrimaryButtons/Run";
+constexpr const char* UseGems = "UI/Screens/SaveMe/UseGems";
+constexpr const char* ResultNext = "/MainPanel/Next";
+constexpr const char* ResultMap = "/MainPanel/Map";
+
+// One integer member of the stored wallet record.
+int WalletField(const std::string& key)
+{
+    const std::string json = Engine::PlayerPrefs::GetString("Inventory");
+    std::smatch match;
+    const std::regex member("\"" + key + "\"\\s*:\\s*(-?[0-9]+)");
+    return std::regex_search(json, match, member) ? std::stoi(match[1]) : -1;
+}
+
+int Saved(const std::string& key) { return Engine::PlayerPrefs::GetInt(key, -1); }
+
+// A player back for story level 2 (index 1), playing from the main menu's Run button.
+class StorySession : public Integration::SessionFixture {
+protected:
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        ReturningPlayer(1);
+        BootToMainMenu();
+        ForgetRecords();
+    }
+
+    void PlayFromTheMainMenu()
+    {
+        ASSERT_TRUE(PressWhenVisible(RunButton)) << "no Run button on the main menu";
+        ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 20.0)) << "the level never started";
+        ASSERT_EQ(SceneName(), "Level2");
+    }
+
+    void DieOnTheRightLane()
+    {
+        ASSERT_TRUE(SteerIntoDeadlyObstacle(+1)) << "no deadly obstacle came on the right lane";
+        ASSERT_TRUE(Until([] { return Runner().IsDead(); }, 3.0)) << "the runner went through";
+        ASSERT_TRUE(UntilScreen(BaseScreen::SaveMe(), 3.0)) << "no revive offer";
+    }
+
+    std::string PlayerDie() const
+    {
+        return "Log(player_die {spot=gameplay, level=Level_1, segment_name=Meadow_Brook, segment_index=3})";
+    }
+};
+
+TEST_F(StorySession, AnUnsteeredRunnerWinsTheLevelAndNextPlaysTheOneAfter)
+{
+    PlayFromTheMainMenu();
+    EXPECT_EQ(Label("UI/Screens/Gameplay/LevelBadge/Level"), "Lv. 1");
+    EXPECT_THAT(Screens().Panels(), IsEmpty()) << "no bars over the run";
+
+    // A pause on the way holds the runner still until the resume.
+    Step(240);
+    ASSERT_TRUE(PressWhenVisible("UI/Screens/Gameplay/PauseButton"));
+    ASSERT_TRUE(UntilScreen(BaseScreen::PauseMenu(), 1.0));
+    const float pausedAt = Runner().Position().z;
+    Step(60);
+    EXPECT_FLOAT_EQ(Runner().Position().z, pausedAt);
+    ASSERT_TRUE(PressWhenVisible("UI/Screens/PauseMenu/Resume"));
+    ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 1.0));
+    Step(240);
+    EXPECT_GT(Runner().Position().z, pausedAt + 10.0f);
+
+    ASSERT_TRUE(UntilScreen(BaseScreen::LevelComplete(), 150.0)) << "the level was never completed";
+    EXPECT_FALSE(Runner().IsDead()) << "the centre lane carries no harm";
+    EXPECT_THAT(screensShown, ElementsAre("Gameplay", "PauseMenu", "Gameplay", "LevelComplete"));
+
+    // The run is paid into the wallet once; the new player's five gems come with it.
+    const int score = WalletField("score");
+    const int coins = WalletField("coins");
+    const int gems = WalletField("gems") - 5;
+    EXPECT_GE(score, 600) << "the mission asks for 600 points";
+    EXPECT_GE(coins, 30) << "and 30 coins";
+    EXPECT_EQ(Saved("CompletedLevel"), 1);
+    EXPECT_EQ(Saved("CurrentLevel"), 2);
+    EXPECT_EQ(Saved("UnlockedLevel"), 2);
+    EXPECT_THAT(GameEvents(),
+                ElementsAre("Started(Level_1 0)", "Completed(Level_2 " + std::to_string(score) + ")",
+                            "Source(" + std::to_string(coins) + " coin currency {spot=level_complete, level=Level_2})",
+                            "Source(" + std::to_string(gems) + " gem currency {spot=level_complete, level=Level_2})"));
+    EXPECT_EQ(Label("UI/Screens/LevelComplete/MainPanel/Gems"), std::to_string(gems));
+    Step(180);
+    EXPECT_EQ(Label("UI/Screens/LevelComplete/MainPanel/Coins"), std::to_string(coins)) << "the counter ends on the run's coins";
+
+    // Next plays the level the win unlocked, straight from the result screen.
+    ForgetRecords();
+    ASSERT_TRUE(PressWhenVisible(std::string("UI/Screens/LevelComplete") + ResultNext, 5.0));
+    ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 20.0));
+    EXPECT_EQ(SceneName(), "Level3");
+    EXPECT_THAT(screensShown, ElementsAre("Gameplay"));
+    EXPECT_THAT(GameEvents(), ElementsAre("Started(Level_2 0)"));
+    EXPECT_EQ(Saved("CurrentLevel"), 2);
+}
+
+TEST_F(StorySession, ADeathIsRevivedWithGemsAtAPriceThatRisesByFour)
+{
+    PlayFromTheMainMenu();
+    DieOnTheRightLane();
+    EXPECT_EQ(Label("UI/Screens/SaveMe/Price"), "4");
+    EXPECT_EQ(Label("UI/Screens/SaveMe/TotalGems"), "5");
+
+    ASSERT_TRUE(PressWhenVisible(UseGems));
+    ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 3.0)) << "the revive did not go back to the run";
+    EXPECT_EQ(WalletField("gems"), 1) << "the four gems are spent and saved";
+    EXPECT_THAT(GameEvents(), ElementsAre("Started(Level_1 0)", PlayerDie(),
+                                          "Sink(4 gem currency {spot=save_me, level=Level2})"));
+
+    // The run goes on: back to the centre lane, running and scoring.
+    const int scoreAtRevive = Runner().Inventory().score;
+    Swipe(Direction::Left);
+    EXPECT_FALSE(Until([] { return Runner().IsDead(); }, 6.0)) << "the revived runner died in the centre lane";
+    EXPECT_TRUE(Run().IsLevelPlaying());
+    EXPECT_GT(Runner().Inventory().score, scoreAtRevive + 30);
+
+    // The next offer asks four gems more, more than the one gem left: pressing changes nothing and
+    // the countdown ends the run.
+    ForgetRecords();
+    DieOnTheRightLane();
+    EXPECT_EQ(Label("UI/Screens/SaveMe/Price"), "8");
+    EXPECT_EQ(Label("UI/Screens/SaveMe/TotalGems"), "1");
+    EXPECT_TRUE(Engine::UI::Press(UseGems));
+    Step();
+    EXPECT_EQ(Screens().CurrentScreen(), BaseScreen::SaveMe());
+    ASSERT_TRUE(UntilScreen(BaseScreen::LevelFailed(), 6.0));
+    EXPECT_THAT(screensShown, ElementsAre("SaveMe", "LevelFailed"));
+    const int score = WalletField("score");
+    const int coins = WalletField("coins");
+    const int gems = WalletField("gems") - 1;
+    EXPECT_THAT(GameEvents(),
+                ElementsAre(PlayerDie(), "Failed(Level_1 " + std::to_string(score) + ")",
+                            "Source(" + std::to_string(coins) + " coin currency {spot=level_failed, level=Level_1})",
+                            "Source(" + std::to_string(gems) + " gem currency {spot=level_failed, level=Level_1})"));
+}
+
+TEST_F(StorySession, TheReviveCountdownRunsOutIntoLevelFailedAndRetryPlaysTheLevelAgain)
+{
+    PlayFromTheMainMenu();
+    DieOnTheRightLane();
+    const int offerFrames = [this] {
+        int frames = 0;
+        while (Screens().CurrentScreen() == BaseScreen::SaveMe() && frames < 600) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    }();
+    ASSERT_TRUE(UntilScreen(BaseScreen::LevelFailed(), 1.0));
+    EXPECT_NEAR(offerFrames, 5 * 60, 3) << "the offer counts down five seconds";
+    EXPECT_THAT(screensShown, ElementsAre("Gameplay", "SaveMe", "LevelFailed"));
+
+    const int score = WalletField("score");
+    const int coins = WalletField("coins");
+    const int gems = WalletField("gems") - 5;
+    EXPECT_GT(score, 0);
+    EXPECT_THAT(GameEvents(),
+                ElementsAre("Started(Level_1 0)", PlayerDie(), "Failed(Level_1 " + std::to_string(score) + ")",
+                            "Source(" + std::to_string(coins) + " coin currency {spot=level_failed, level=Level_1})",
+                            "Source(" + std::to_string(gems) + " gem currency {spot=level_failed, level=Level_1})"));
+    EXPECT_EQ(Saved("CurrentLevel"), 1) << "a failure does not move the story on";
+    EXPECT_EQ(Saved("UnlockedLevel"), 1);
+    EXPECT_EQ(Saved("CompletedLevel"), -1) << "never written";
+    EXPECT_EQ(Label("UI/Screens/LevelFailed/MainPanel/Score"), std::to_string(Runner().Inventory().score));
+
+    ForgetRecords();
+    ASSERT_TRUE(PressWhenVisible(std::string("UI/Screens/LevelFailed") + ResultNext, 5.0));
+    ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 20.0));
+    EXPECT_EQ(SceneName(), "Level2");
+    EXPECT_THAT(GameEvents(), ElementsAre("Started(Level_1 0)"));
+    EXPECT_EQ(Runner().Inventory().score, 0) << "a fresh run";
+}
+
+} // namespace
