@@ -12,6 +12,8 @@ namespace QVR {
 // store platform. Its start-up starts the backend pre-configuration and local notifications.
 class CoreConfig : public Core::Modules::Module {
 public:
+    static constexpr const char* DefaultPreConfigMetadataUrl = "https://nexo.example.com/default/getPreConfigMetadata";
+
     enum class Platform { Google_PlayStore = 0, Amazon_AppStore = 1, Apple_AppStore = 2, Unity_UDP = 3, LG_WebOS = 4, Yandex = 5, FB_Instant = 6 };
 
     // Settings of the asset.
@@ -20,6 +22,8 @@ public:
     std::string TermsOfServiceUrl = "https://www.quorvel.com/terms-of-service";
     bool COPPA = false;
     bool debugSymbols = false;
+    // The backend's pre-configuration endpoint.
+    std::string PreConfigMetadataUrl = DefaultPreConfigMetadataUrl;
 
     static CoreConfig* Instance();
 

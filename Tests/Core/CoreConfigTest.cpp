@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/HttpClient.h"
 #include "Platform/Engine/Resources.h"
 
 #include "Support/EngineFixture.h"
@@ -29,19 +30,21 @@ TEST_F(CoreConfigTest, LoadingTheAssetPublishesItAndSetsTheFrameRate)
     EXPECT_TRUE(CoreConfig::DebugSymbols());
 }
 
-TEST_F(CoreConfigTest, InitStartsThePreConfigurationAsAnHonestFailureThenNotifications)
+TEST_F(CoreConfigTest, InitSendsThePreConfigurationRequestThenStartsNotifications)
 {
     auto& config = Engine::Resources::AddAsset<CoreConfig>("CoreConfig");
     auto& host = Engine::GameObject::Create("QVRManager").AddComponent<QVRManager>();
 
     config.Init(host);
 
-    EXPECT_THAT(log.Messages(),
-                testing::ElementsAre("[QVR] NexoUtils: pre-configuration request not sent: no HTTP client in this build",
-                                     "Notification Init called"));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
-                             "[QVR] NexoUtils: pre-configuration request not sent: no HTTP client in this build"));
+    EXPECT_EQ(Engine::HttpClient::ActiveCount(), 1u) << "the pre-configuration request is under way";
+    EXPECT_THAT(log.Messages(Engine::LogType::Log), testing::ElementsAre("Notification Init called"));
     const auto& nexo = QVR::Core::Utils::NexoUtils::Instance();
+    EXPECT_FALSE(nexo.IsInitialized);
+
+    // The headless engine reaches only this machine, so the request to the backend fails.
+    Frames(3);
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, std::string("[QVR] ") + Engine::HttpClient::NetworkOffError));
     EXPECT_TRUE(nexo.IsInitialized);
     ASSERT_TRUE(nexo.PreConfigMetadata().has_value());
     EXPECT_EQ(nexo.PreConfigMetadata()->adConfigUrl, std::nullopt);
