@@ -1,5 +1,8 @@
 #include "App/Options.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +11,8 @@
 namespace App {
 
 namespace {
+
+constexpr std::array<const char*, 5> Worlds{"Village", "Forest", "Mountain", "Underground", "Palace"};
 
 template <typename T>
 bool ParseNumber(std::string_view text, T& out)
@@ -20,7 +25,24 @@ bool ParseNumber(std::string_view text, T& out)
     return ec == std::errc() && ptr == end;
 }
 
+std::string Lower(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
 } // namespace
+
+std::string WorldName(const std::string& name)
+{
+    for (const char* world : Worlds) {
+        if (Lower(world) == Lower(name)) {
+            return world;
+        }
+    }
+    return "";
+}
 
 std::string DefaultDataDir()
 {
@@ -36,14 +58,43 @@ std::string DefaultDataDir()
 std::string Usage()
 {
     return "usage: qvr_play [options]\n"
-           "  --seconds S      game time to play, in seconds (default 10)\n"
-           "  --frame-time T   real seconds per frame (default 1/60)\n"
-           "  --seed N         seed of the engine's random generator (default 1)\n"
-           "  --data-dir DIR   where the save data lives (default " +
+           "Plays the game headless and prints an account of the session. With no options the autopilot\n"
+           "plays on from the save: on a fresh install the first-run flow, the tutorial level and the next\n"
+           "story level; on a later session the next two story levels.\n"
+           "\n"
+           "  --runs N          story runs to play before the session ends (default 2)\n"
+           "  --level N         play story level N as the game numbers it (\"Lv. N\"; 0 is the tutorial\n"
+           "                    level); the level must be unlocked in the save, else exit code 2\n"
+           "  --unlock          with --level: prepare the save first (tutorials done, levels up to N\n"
+           "                    unlocked, consent given); a developer option\n"
+           "  --endless WORLD   play one endless run in Village, Forest, Mountain, Underground or Palace\n"
+           "  --script FILE     replace the autopilot with a timed list of gestures and presses (below)\n"
+           "  --seconds S       end the session as planned after S seconds of game time\n"
+           "  --stuck-limit S   fail (exit 1) when the screen shows no change for S seconds (default 30)\n"
+           "  --session-limit S fail (exit 1) when the plan has not ended after S seconds (default 1800)\n"
+           "  --json            write the account as JSON lines instead of text\n"
+           "  --log             let the engine's plain log lines join the account (errors always do)\n"
+           "  --frame-time T    real seconds per frame (default 1/60)\n"
+           "  --seed N          seed of the engine's random generator (default 1)\n"
+           "  --data-dir DIR    where the save data lives (default " +
            DefaultDataDir() +
            ")\n"
-           "  --log-mask N     the framework's log context mask for this session\n"
-           "  --help           this text\n";
+           "  --log-mask N      the framework's log context mask for this session\n"
+           "  --help            this text\n"
+           "\n"
+           "Script files: one step a line, '#' starts a comment, blank lines are skipped.\n"
+           "  <when> <action> [argument]\n"
+           "  when:   12.5 = seconds since the session started; +1.5 = seconds after the previous step\n"
+           "  press PATH        press a UI button like a finger, e.g. press UI/DialogBox/PopUp/Default\n"
+           "  swipe DIRECTION   up, down, left or right\n"
+           "  doubletap         two quick taps (fires the special ability)\n"
+           "  back              the device's back key\n"
+           "  wait SCREEN       hold the following steps until SCREEN is the current screen\n"
+           "  end               end the session as planned\n"
+           "The session also ends one frame after the last step.\n"
+           "\n"
+           "Exit codes: 0 the session ended as planned; 1 the game failed (an exception, a stuck screen,\n"
+           "the plan not done in time); 2 bad arguments or a bad script (the message names the line).\n";
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv)
@@ -51,6 +102,7 @@ ParseResult ParseOptions(int argc, const char* const* argv)
     ParseResult result;
     Options& o = result.options;
     o.dataDir = DefaultDataDir();
+    bool runsGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
@@ -64,15 +116,28 @@ ParseResult ParseOptions(int argc, const char* const* argv)
         auto bad = [&](std::string_view v) {
             result.error = "bad value for " + std::string(arg) + ": '" + std::string(v) + "'";
         };
+        auto seconds = [&](double& out, bool allowZero) {
+            std::string_view v;
+            if (!value(v)) {
+                return false;
+            }
+            if (!ParseNumber(v, out) || !std::isfinite(out) || out < 0.0 || (!allowZero && out == 0.0)) {
+                bad(v);
+                return false;
+            }
+            return true;
+        };
         std::string_view v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--seconds") {
-            if (!value(v)) return result;
-            if (!ParseNumber(v, o.seconds) || !std::isfinite(o.seconds) || o.seconds < 0.0) {
-                bad(v);
-                return result;
-            }
+            double s = 0.0;
+            if (!seconds(s, true)) return result;
+            o.seconds = s;
+        } else if (arg == "--stuck-limit") {
+            if (!seconds(o.stuckLimit, false)) return result;
+        } else if (arg == "--session-limit") {
+            if (!seconds(o.sessionLimit, false)) return result;
         } else if (arg == "--frame-time") {
             if (!value(v)) return result;
             if (!ParseNumber(v, o.frameTime) || !std::isfinite(o.frameTime) || o.frameTime <= 0.0f || o.frameTime > 1.0f) {
@@ -100,10 +165,52 @@ ParseResult ParseOptions(int argc, const char* const* argv)
                 return result;
             }
             o.logMask = mask;
+        } else if (arg == "--runs") {
+            if (!value(v)) return result;
+            if (!ParseNumber(v, o.runs) || o.runs < 1) {
+                bad(v);
+                return result;
+            }
+            runsGiven = true;
+        } else if (arg == "--level") {
+            if (!value(v)) return result;
+            if (!ParseNumber(v, o.level) || o.level < 0) {
+                bad(v);
+                return result;
+            }
+            o.plan = Options::Plan::Level;
+        } else if (arg == "--endless") {
+            if (!value(v)) return result;
+            o.world = WorldName(std::string(v));
+            if (o.world.empty()) {
+                result.error = "unknown world '" + std::string(v) + "' (Village, Forest, Mountain, Underground or Palace)";
+                return result;
+            }
+            o.plan = Options::Plan::Endless;
+        } else if (arg == "--unlock") {
+            o.unlock = true;
+        } else if (arg == "--script") {
+            if (!value(v)) return result;
+            if (v.empty()) {
+                bad(v);
+                return result;
+            }
+            o.scriptFile = std::string(v);
+        } else if (arg == "--json") {
+            o.json = true;
+        } else if (arg == "--log") {
+            o.log = true;
         } else {
             result.error = "unknown option '" + std::string(arg) + "'";
             return result;
         }
+    }
+    if (o.level >= 0 && !o.world.empty()) {
+        result.error = "--level and --endless name two different runs; give one";
+    } else if (o.unlock && o.plan != Options::Plan::Level) {
+        result.error = "--unlock goes with --level";
+    } else if (runsGiven && o.plan != Options::Plan::Story) {
+        result.error = "--runs goes with the story plan, not with --level or --endless";
     }
     return result;
 }

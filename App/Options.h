@@ -6,11 +6,25 @@
 namespace App {
 
 struct Options {
-    double seconds = 10.0;
+    // What the session plays: the menus from the save's state on (default), one story level, or one
+    // endless world.
+    enum class Plan { Story, Level, Endless };
+
+    Plan plan = Plan::Story;
+    int runs = 2;                  // Story: runs to play before the session ends
+    int level = -1;                // Level: the level number as the game shows it ("Lv. N"; 0 = tutorial)
+    std::string world;             // Endless: Village, Forest, Mountain, Underground or Palace
+    bool unlock = false;           // developer option: prepare the save so that --level N is unlocked
+    std::optional<std::string> scriptFile;
+    std::optional<double> seconds; // game time after which the session ends as planned
+    double stuckLimit = 30.0;      // seconds a screen may stay unchanged before the session fails
+    double sessionLimit = 1800.0;  // seconds a plan may take before the session fails
     float frameTime = 1.0f / 60.0f;
     int seed = 1;
     std::string dataDir;
     std::optional<int> logMask;
+    bool json = false;
+    bool log = false; // the engine's plain log lines join the account
     bool help = false;
 };
 
@@ -22,5 +36,7 @@ struct ParseResult {
 ParseResult ParseOptions(int argc, const char* const* argv);
 std::string Usage();
 std::string DefaultDataDir();
+// "forest" -> "Forest"; empty when the name is none of the five worlds.
+std::string WorldName(const std::string& name);
 
 } // namespace App

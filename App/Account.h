@@ -1,0 +1,87 @@
+#pragma once
+
+#include "App/AnalyticsRecorder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class Character;
+
+namespace App {
+
+// The session's account: screen switches, dialogs and panels, the run's events (lane changes,
+// jumps, slides, pickups, power-ups, kills, deaths, revives), results, analytics events and the
+// saved progress at the end. Written as it happens, as text lines or as JSON lines.
+class Account {
+public:
+    struct Entry {
+        double time = 0.0; // session seconds (the frame driver's real time)
+        std::string kind;
+        std::string text;
+        nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    };
+
+    Account(std::ostream* out, bool json);
+    ~Account();
+    Account(const Account&) = delete;
+    Account& operator=(const Account&) = delete;
+
+    static std::string TextLine(const Entry& entry);
+    static std::string JsonLine(const Entry& entry);
+
+    void Add(const std::string& kind, const std::string& text,
+             nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+    const std::vector<Entry>& Entries() const { return entries_; }
+
+    // Listens to the run flow's events and the analytics hub; call before the first scene loads.
+    void Attach();
+    void Detach();
+    // Reads what changed on the screen and in the run; call after every frame.
+    void Poll();
+    void SaveSummary();
+
+    // The last time something a player sees changed (screens, dialogs, panels, a moving runner).
+    double LastChange() const { return lastChange_; }
+    int RunsEnded() const { return runsEnded_; }
+    const std::string& Screen() const { return screen_; }
+
+private:
+    struct RunState {
+        const Character* character = nullptr;
+        int lane = 0;
+        int state = 0;
+        float z = 0.0f;
+        std::int32_t coins = 0, gems = 0, sweetorbs = 0, enemies = 0, abilities = 0;
+        std::vector<std::string> powerUps;
+        int tutorialStep = -1;
+    };
+
+    void PollScreens();
+    void PollRun();
+    void PollWallet();
+    void RunEnded(const std::string& how);
+    void Result();
+    void Changed();
+
+    std::ostream* out_;
+    bool json_;
+    std::vector<Entry> entries_;
+    std::unique_ptr<AnalyticsRecorder> recorder_;
+    bool attached_ = false;
+
+    std::string screen_;
+    std::string dialog_;
+    std::string panels_;
+    bool loading_ = false;
+    RunState run_;
+    std::int32_t walletCoins_ = -1, walletGems_ = -1;
+    double lastChange_ = 0.0;
+    int runsEnded_ = 0;
+};
+
+} // namespace App

@@ -1,0 +1,476 @@
+#include "App/Autopilot.h"
+
+#include "App/Account.h"
+
+#include "Project/Scripts/Collectables/Collectable.h"
+#include "Project/Scripts/Core/BaseScreen.h"
+#include "Project/Scripts/Core/Character.h"
+#include "Project/Scripts/Core/LevelManager.h"
+#include "Project/Scripts/Core/Player.h"
+#include "Project/Scripts/Core/PlayerData.h"
+#include "Project/Scripts/Core/ScreenManager.h"
+#include "Project/Scripts/Core/TutorialSequence.h"
+#include "Project/Scripts/Enemy/BossEnemy/BossEnemy.h"
+#include "Project/Scripts/Enemy/Enemy.h"
+#include "Project/Scripts/Enemy/MovingEnemy.h"
+#include "Project/Scripts/Enemy/MovingSpawnAnimal.h"
+#include "Project/Scripts/Enemy/MovingSpawnEnemy.h"
+#include "Project/Scripts/Obstacles/Kickable.h"
+#include "Project/Scripts/Obstacles/Obstacle.h"
+#include "Project/Scripts/Obstacles/StaticObstacle.h"
+#include "Project/Scripts/Obstacles/ThrowableObstacles.h"
+#include "Project/Scripts/Obstacles/Weapon.h"
+
+#include "Platform/Engine/Collider.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/UI/UI.h"
+#include "Platform/Engine/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace App {
+
+namespace {
+
+// A finger is not instant: a press at most every quarter second, and a moment to look at a new
+// screen before pressing on it.
+constexpr double PressInterval = 0.25;
+constexpr double ScreenSettle = 0.4;
+constexpr double LaneChangeCooldown = 0.35;
+constexpr double DoubleTapCooldown = 1.5;
+constexpr double ActionCooldown = 0.4;
+// How long before contact a jump or a slide starts, in seconds of running.
+constexpr float ActLead = 0.22f;
+constexpr float LaneHalfWidth = 0.45f;
+
+// The gesture each step of the first-level tutorial asks for, as its hint shows it.
+constexpr Finger::Swipe TutorialSwipes[] = {Finger::Swipe::Up,   Finger::Swipe::Down, Finger::Swipe::Left,
+                                            Finger::Swipe::Right, Finger::Swipe::Down, Finger::Swipe::Left};
+
+bool Visible(const std::string& path)
+{
+    const Engine::GameObject* go = Engine::UI::Find(path);
+    return go != nullptr && Engine::UI::IsVisible(*go);
+}
+
+std::string Text(const std::string& path)
+{
+    const Engine::GameObject* go = Engine::UI::Find(path);
+    const Engine::Text* text = go != nullptr ? go->GetComponent<Engine::Text>() : nullptr;
+    return text != nullptr ? text->visibleText() : "";
+}
+
+// "12.345 K" and "9999" as the wallet label writes them.
+double Count(const std::string& text)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str()) {
+        return 0.0;
+    }
+    return text.find('K') != std::string::npos ? value * 1000.0 : value;
+}
+
+int LaneBit(int lane) { return 1 << (lane + 1); }
+
+} // namespace
+
+void Autopilot::Tick()
+{
+    const double now = Engine::Time::unscaledTime();
+    if (finger_.Busy()) {
+        return;
+    }
+    Player* player = Player::Instance();
+    Character* character = player != nullptr ? player->GetCharacter() : nullptr;
+    const LevelManager* levels = LevelManager::Instance();
+    const ScreenManager* screens = ScreenManager::Instance();
+    const bool onHud = screens != nullptr && screens->CurrentScreen() != nullptr && screens->CurrentScreen()->gameObject().name() == "Gameplay";
+    if (character != nullptr && levels != nullptr && levels->IsLevelPlaying() && onHud) {
+        Steer(*player, *character, now);
+    }
+    UseTheMenus(now);
+}
+
+// --- the menus ----------------------------------------------------------------------------------
+
+bool Autopilot::PressPath(const std::string& path)
+{
+    Engine::GameObject* go = Engine::UI::Find(path);
+    if (go == nullptr || !Engine::UI::IsVisible(*go) || !Engine::UI::Press(*go)) {
+        return false;
+    }
+    account_.Add("press", path, {{"path", path}});
+    return true;
+}
+
+bool Autopilot::PressNamed(const std::string& root, const std::vector<std::string>& names)
+{
+    const Engine::GameObject* top = Engine::UI::Find(root);
+    if (top == nullptr || !Engine::UI::IsVisible(*top)) {
+        return false;
+    }
+    const std::vector<Engine::Button*> buttons = Engine::UI::PressableButtons(*top);
+    for (const std::string& name : names) {
+        for (Engine::Button* button : buttons) {
+            if (button->gameObject().name() == name && Engine::UI::IsVisible(button->gameObject())) {
+                const std::string path = Engine::UI::PathOf(button->gameObject());
+                if (Engine::UI::Press(*button)) {
+                    account_.Add("press", path, {{"path", path}});
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void Autopilot::UseTheMenus(double now)
+{
+    const ScreenManager* screens = ScreenManager::Instance();
+    const BaseScreen* current = screens != nullptr ? screens->CurrentScreen() : nullptr;
+    const std::string screen = current != nullptr ? current->gameObject().name() : "";
+    if (screen != screen_) {
+        screen_ = screen;
+        screenSince_ = now;
+    }
+    if (now - lastPress_ < PressInterval || now - screenSince_ < ScreenSettle) {
+        return;
+    }
+    // The loading overlay covers the screen: wait for it to go.
+    if (Visible("UI/LoadingScreen")) {
+        screenSince_ = now;
+        return;
+    }
+    // A dialog sits over everything: read it and take its one answer ("Ok", "CLOSE").
+    bool pressed = Visible("UI/DialogBox/PopUp/Default") && PressPath("UI/DialogBox/PopUp/Default");
+    if (!pressed) {
+        pressed = Visible("UI/Screens/PrivacyPolicy") && PressPath("UI/Screens/PrivacyPolicy/Agree");
+    }
+    if (!pressed) {
+        pressed = FollowTutorialHint();
+    }
+    if (!pressed && screens != nullptr && !screens->IsSwitching()) {
+        pressed = UseTheScreen(screen);
+    }
+    if (pressed) {
+        lastPress_ = now;
+    }
+}
+
+// The menu tutorial points at the one button to press next: its marker, where the finger goes,
+// or the button under it.
+bool Autopilot::FollowTutorialHint()
+{
+    if (!Visible("UI/Screens/UiTutorial")) {
+        return false;
+    }
+    const struct {
+        const char* marker;
+        const char* button;
+    } hints[] = {
+        {"UI/Screens/UiTutorial/RunLocation", "UI/Screens/MainMenu/PrimaryButtons/Run"},
+        {"UI/Screens/UiTutorial/MapLocation", "UI/Screens/Footer/Bar/Map"},
+        {"UI/Screens/UiTutorial/Level1Holder/Level1Location", "UI/Screens/LevelSelect/Levels/Level1"},
+    };
+    for (const auto& hint : hints) {
+        if (Visible(hint.marker)) {
+            return PressPath(hint.marker) || PressPath(hint.button);
+        }
+    }
+    return false;
+}
+
+bool Autopilot::UseTheScreen(const std::string& screen)
+{
+    if (screen == "MainMenu") {
+        if (!goal_.world.empty()) {
+            return PressPath("UI/Screens/MainMenu/PrimaryButtons/Endless");
+        }
+        // Run plays the next level of the story; any other level is chosen on the map.
+        if (goal_.level < 0 || goal_.level == PlayerData::UnlockedLevel()) {
+            return PressPath("UI/Screens/MainMenu/PrimaryButtons/Run");
+        }
+        return PressPath("UI/Screens/Footer/Bar/Map");
+    }
+    if (screen == "EndLessLevelSelector") {
+        if (goal_.world.empty()) {
+            return PressPath("UI/Screens/Footer/Bar/Home");
+        }
+        return PressPath("UI/Screens/EndLessLevelSelector/" + goal_.world + "/Play");
+    }
+    if (screen == "LevelSelect") {
+        if (!goal_.world.empty()) {
+            return PressPath("UI/Screens/Footer/Bar/Home");
+        }
+        if (goal_.level >= 0) {
+            return PressPath("UI/Screens/LevelSelect/Levels/Level" + std::to_string(goal_.level));
+        }
+        // The story goes on with the furthest level the map has opened.
+        return PressPath("UI/Screens/LevelSelect/Levels/Level" + std::to_string(PlayerData::UnlockedLevel()));
+    }
+    if (screen == "StorySequence") {
+        return PressNamed("UI/Screens/StorySequence", {"Next", "Skip", "Continue", "Play"});
+    }
+    if (screen == "SaveMe") {
+        // Revive with gems when the wallet holds the price; else let the countdown run out.
+        const double price = Count(Text("UI/Screens/SaveMe/Price"));
+        const double gems = Count(Text("UI/Screens/SaveMe/TotalGems"));
+        if (price > 0.0 && gems >= price) {
+            return PressPath("UI/Screens/SaveMe/UseGems");
+        }
+        return false;
+    }
+    if (screen == "LevelComplete") {
+        return wantsMoreRuns_ && PressPath("UI/Screens/LevelComplete/MainPanel/Next");
+    }
+    if (screen == "LevelFailed") {
+        // Try the level again, or back to the map when the goal is elsewhere.
+        return wantsMoreRuns_ && PressPath("UI/Screens/LevelFailed/MainPanel/Next");
+    }
+    if (screen == "EndlessLevelOver") {
+        return wantsMoreRuns_ && PressPath("UI/Screens/EndlessLevelOver/Tap");
+    }
+    if (screen == "PauseMenu") {
+        return PressPath("UI/Screens/PauseMenu/Resume");
+    }
+    if (screen == "CharacterSelect" || screen == "Settings" || screen == "Credits" || screen == "DailyTask") {
+        return PressPath("UI/Screens/Footer/Bar/Home");
+    }
+    return false;
+}
+
+// --- the runner ---------------------------------------------------------------------------------
+
+void Autopilot::Gesture(Finger::Swipe direction, const char* why)
+{
+    finger_.SwipeTo(direction);
+    account_.Add("gesture", "swipe " + ToString(direction) + " (" + why + ")", {{"gesture", "swipe"}, {"direction", ToString(direction)}, {"why", why}});
+}
+
+void Autopilot::Move(int fromLane, int toLane, const char* why)
+{
+    Finger::Swipe direction = toLane < fromLane ? Finger::Swipe::Left : Finger::Swipe::Right;
+    // The camera looks back during the witch chase, so the screen's left is the track's right.
+    const LevelManager* levels = LevelManager::Instance();
+    if (levels != nullptr && levels->IsWitchSegment()) {
+        direction = direction == Finger::Swipe::Left ? Finger::Swipe::Right : Finger::Swipe::Left;
+    }
+    Gesture(direction, why);
+    lastLaneChange_ = Engine::Time::unscaledTime();
+}
+
+std::vector<Autopilot::Thing> Autopilot::LookAhead(const Player& player, const Character& character)
+{
+    std::vector<Thing> things;
+    const float runnerZ = player.Position().z;
+    const float laneOffset = character.laneOffset > 0.0f ? character.laneOffset : 1.25f;
+    const float dt = std::max(Engine::Time::deltaTime(), 1e-4f);
+    std::map<const void*, float> seen;
+    for (DynamicColliderObject* object : Engine::World::FindObjectsOfType<DynamicColliderObject>()) {
+        Engine::Collider* collider = object->collider.get();
+        if (collider == nullptr || !collider->enabled() || !object->enabled()) {
+            continue;
+        }
+        const Engine::Bounds bounds = collider->bounds();
+        Thing thing;
+        thing.zNear = bounds.min().z - runnerZ;
+        thing.zFar = bounds.max().z - runnerZ;
+        if (thing.zFar < -20.0f || thing.zNear > 80.0f) {
+            continue;
+        }
+        for (int lane = -1; lane <= 1; ++lane) {
+            const float centre = static_cast<float>(lane) * laneOffset;
+            if (bounds.max().x > centre - LaneHalfWidth && bounds.min().x < centre + LaneHalfWidth) {
+                thing.laneMask |= LaneBit(lane);
+            }
+        }
+        if (thing.laneMask == 0) {
+            continue;
+        }
+        const float z = bounds.center().z;
+        if (auto last = lastZ_.find(object); last != lastZ_.end()) {
+            // Speeds across a floating-origin reset would read as a jump of a whole ring: ignore them.
+            const float v = (z - last->second) / dt;
+            thing.vz = std::abs(v) < 60.0f ? v : 0.0f;
+        }
+        seen[object] = z;
+
+        const std::string& tag = object->gameObject().tag();
+        if (auto* pickup = dynamic_cast<Collectable*>(object)) {
+            if (!pickup->CanCollect()) {
+                continue;
+            }
+            thing.kind = Thing::Kind::Pickup;
+        } else if (dynamic_cast<Kickable*>(object) != nullptr || dynamic_cast<BossEnemy*>(object) != nullptr) {
+            continue;
+        } else if (dynamic_cast<Weapon*>(object) != nullptr || dynamic_cast<ThrowableObstacles*>(object) != nullptr) {
+            thing.kind = Thing::Kind::Block;
+        } else if (auto* enemy = dynamic_cast<Enemy*>(object)) {
+            if (enemy->IsFlying()) {
+                continue;
+            }
+            const bool moving = dynamic_cast<MovingEnemy*>(object) != nullptr || dynamic_cast<MovingSpawnEnemy*>(object) != nullptr ||
+                                dynamic_cast<MovingSpawnAnimal*>(object) != nullptr;
+            thing.kind = moving ? Thing::Kind::Block : Thing::Kind::Kick;
+            thing.fromBehind = moving && thing.zFar < 0.0f;
+        } else if (dynamic_cast<Obstacle*>(object) != nullptr || dynamic_cast<StaticObstacle*>(object) != nullptr) {
+            // The obstacle's tag names the states in which the runner passes it.
+            if (tag.find("Water") != std::string::npos) {
+                thing.kind = Thing::Kind::Block;
+            } else if (tag.find("Running") != std::string::npos) {
+                continue;
+            } else if (tag.find("Jumping") != std::string::npos) {
+                thing.kind = Thing::Kind::Jump;
+            } else if (tag.find("Sliding") != std::string::npos) {
+                thing.kind = Thing::Kind::Slide;
+            } else {
+                thing.kind = Thing::Kind::Block;
+            }
+        } else {
+            continue;
+        }
+        things.push_back(thing);
+    }
+    lastZ_ = std::move(seen);
+    return things;
+}
+
+// Higher is better: room before the first thing that cannot be passed, pickups, the centre.
+float Autopilot::LaneScore(const std::vector<Thing>& things, int lane, int currentLane, float lookahead) const
+{
+    float firstBlock = lookahead + 10.0f;
+    int pickups = 0;
+    int actions = 0;
+    for (const Thing& thing : things) {
+        if ((thing.laneMask & LaneBit(lane)) == 0) {
+            continue;
+        }
+        if (thing.kind == Thing::Kind::Block) {
+            if (thing.fromBehind) {
+                if (thing.zFar > -15.0f) {
+                    firstBlock = std::min(firstBlock, 0.0f);
+                }
+                continue;
+            }
+            if (thing.zFar > -0.5f) {
+                firstBlock = std::min(firstBlock, std::max(thing.zNear, 0.0f));
+            }
+        } else if (thing.kind == Thing::Kind::Pickup) {
+            if (thing.zNear > 0.0f && thing.zNear < 25.0f) {
+                ++pickups;
+            }
+        } else if (thing.zFar > 0.0f && thing.zNear < lookahead) {
+            ++actions;
+        }
+    }
+    float score = std::min(firstBlock, lookahead + 10.0f) + static_cast<float>(pickups) * 1.5f - static_cast<float>(actions) * 0.5f -
+                  static_cast<float>(std::abs(lane)) * 0.5f;
+    if (lane == currentLane) {
+        score += 2.0f;
+    }
+    return score;
+}
+
+void Autopilot::Steer(Player& player, Character& character, double now)
+{
+    if (&character != character_) {
+        character_ = &character;
+        lastZ_.clear();
+    }
+    if (!character.IsActive()) {
+        return;
+    }
+    const LevelManager* levels = LevelManager::Instance();
+    // The first level's tutorial stops the game at each step and waits for the gesture it shows.
+    if (levels != nullptr && levels->IsTutorialActive()) {
+        const TutorialSequence* tutorial = Engine::World::FindObjectOfType<TutorialSequence>();
+        if (tutorial != nullptr && !tutorial->IsPlaying() && tutorial->CompletedTutorials() < TutorialSequence::StepCount) {
+            return; // between its steps the tutorial takes no other gesture
+        }
+        if (tutorial != nullptr && tutorial->IsPlaying()) {
+            const int step = tutorial->CurrentTutorial();
+            if (step >= 0 && step < static_cast<int>(std::size(TutorialSwipes))) {
+                Gesture(TutorialSwipes[step], "the tutorial's hint");
+            } else {
+                finger_.DoubleTap();
+                account_.Add("gesture", "double tap (the tutorial's hint)", {{"gesture", "doubletap"}, {"why", "tutorial"}});
+            }
+            return;
+        }
+    }
+
+    // The meter is full when its glow shows: fire the special ability.
+    if (Visible("UI/Screens/Gameplay/PowerUpBar/FillCompleteVfx") && now - lastDoubleTap_ > DoubleTapCooldown &&
+        (levels == nullptr || !levels->IsWitchSegment())) {
+        finger_.DoubleTap();
+        lastDoubleTap_ = now;
+        account_.Add("gesture", "double tap (the meter is full)", {{"gesture", "doubletap"}, {"why", "meter full"}});
+        return;
+    }
+
+    const std::vector<Thing> things = LookAhead(player, character);
+    const float speed = std::max(player.Speed(), 4.0f);
+    const float lookahead = std::max(12.0f, speed * 1.6f);
+    const int lane = character.CurrentLane();
+
+    // Switch away from what cannot be passed in this lane.
+    float bestScore = LaneScore(things, lane, lane, lookahead);
+    int bestLane = lane;
+    if (now - lastLaneChange_ > LaneChangeCooldown) {
+        for (int other : {lane - 1, lane + 1}) {
+            if (other < -1 || other > 1) {
+                continue;
+            }
+            const float score = LaneScore(things, other, lane, lookahead);
+            if (score > bestScore + 0.5f) {
+                bestScore = score;
+                bestLane = other;
+            }
+        }
+    }
+    if (bestLane != lane) {
+        Move(lane, bestLane, "clearer lane");
+        return;
+    }
+
+    // Jump or slide what this lane holds, just before contact.
+    const Thing* next = nullptr;
+    for (const Thing& thing : things) {
+        if ((thing.laneMask & LaneBit(lane)) == 0 || thing.kind == Thing::Kind::Pickup || thing.fromBehind || thing.zFar < 0.0f) {
+            continue;
+        }
+        if (next == nullptr || thing.zNear < next->zNear) {
+            next = &thing;
+        }
+    }
+    if (next == nullptr) {
+        return;
+    }
+    if (now - lastAction_ < ActionCooldown) {
+        return;
+    }
+    const float closing = std::max(speed - next->vz, 1.0f);
+    const float seconds = std::max(next->zNear, 0.0f) / closing;
+    if (seconds > ActLead) {
+        return;
+    }
+    if (next->kind == Thing::Kind::Jump || (next->kind == Thing::Kind::Block && character.CanJump())) {
+        if (character.CanJump()) {
+            Gesture(Finger::Swipe::Up, next->kind == Thing::Kind::Jump ? "jump the obstacle" : "no way round: jump");
+            lastAction_ = now;
+        }
+    } else if (next->kind == Thing::Kind::Slide || next->kind == Thing::Kind::Kick) {
+        if (character.CurrentStateValue() != Character::State::Sliding) {
+            Gesture(Finger::Swipe::Down, next->kind == Thing::Kind::Slide ? "slide under the obstacle" : "slide into the enemy");
+            lastAction_ = now;
+        }
+    }
+}
+
+} // namespace App

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "App/Finger.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class Character;
+class Player;
+
+namespace App {
+
+class Account;
+
+// Plays like a person holding the phone: it reads what the screen shows (the current screen, its
+// buttons and texts, the tutorial's hints, the track ahead of the runner) and answers with presses
+// on buttons and with gestures, never by calling the game behind its UI.
+class Autopilot {
+public:
+    // Where the menus should lead: on through the story, to one level, or to one endless world.
+    struct Goal {
+        int level = -1;    // story level number to choose on the map; -1 = the next one
+        std::string world; // endless world; empty = story
+    };
+
+    Autopilot(Finger& finger, Account& account) : finger_(finger), account_(account) {}
+
+    void SetGoal(Goal goal) { goal_ = std::move(goal); }
+    // Whether a result screen leads on to another run or is where the session stops.
+    void SetWantsMoreRuns(bool more) { wantsMoreRuns_ = more; }
+
+    // Decides this frame's press or gesture; call once before every frame.
+    void Tick();
+
+private:
+    struct Thing {
+        enum class Kind { Pickup, Jump, Slide, Kick, Block } kind = Kind::Block;
+        float zNear = 0.0f; // relative to the runner
+        float zFar = 0.0f;
+        float vz = 0.0f;    // its own speed along z
+        int laneMask = 0;   // bit (lane + 1) for each lane it covers
+        bool fromBehind = false;
+    };
+
+    void UseTheMenus(double now);
+    bool PressPath(const std::string& path);
+    bool PressNamed(const std::string& root, const std::vector<std::string>& names);
+    bool FollowTutorialHint();
+    bool UseTheScreen(const std::string& screen);
+
+    void Steer(Player& player, Character& character, double now);
+    std::vector<Thing> LookAhead(const Player& player, const Character& character);
+    void Gesture(Finger::Swipe direction, const char* why);
+    void Move(int fromLane, int toLane, const char* why);
+    float LaneScore(const std::vector<Thing>& things, int lane, int currentLane, float lookahead) const;
+
+    Finger& finger_;
+    Account& account_;
+    Goal goal_;
+    bool wantsMoreRuns_ = true;
+
+    std::string screen_;
+    double screenSince_ = 0.0;
+    double lastPress_ = -1.0;
+    double lastLaneChange_ = -1.0;
+    double lastDoubleTap_ = -1.0;
+    double lastAction_ = -1.0;
+    std::map<const void*, float> lastZ_;
+    const Character* character_ = nullptr;
+};
+
+} // namespace App

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "App/Finger.h"
+#include "App/Script.h"
+
+#include <cstddef>
+
+namespace App {
+
+class Account;
+
+// Runs a script's steps at their times, in place of the autopilot.
+class ScriptPlayer {
+public:
+    ScriptPlayer(Script script, Finger& finger, Account& account)
+        : script_(std::move(script)), finger_(finger), account_(account)
+    {
+    }
+
+    // Runs every step that is due; call once before every frame.
+    void Tick();
+    bool Ended() const { return ended_; }
+
+private:
+    Script script_;
+    Finger& finger_;
+    Account& account_;
+    std::size_t next_ = 0;
+    double previous_ = 0.0; // when the last step ran
+    bool waiting_ = false;
+    bool ended_ = false;
+};
+
+} // namespace App

@@ -1,0 +1,232 @@
+#include "App/Session.h"
+
+#include "App/Autopilot.h"
+#include "App/Finger.h"
+#include "App/Script.h"
+#include "App/ScriptPlayer.h"
+
+#include "Content/Content.h"
+#include "Core/Scripts/QVRManager.h"
+#include "Project/Scripts/Core/LevelManager.h"
+#include "Project/Scripts/Core/PlayerData.h"
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/Random.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/TextForm.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/UI.h"
+#include "Platform/Engine/World.h"
+#include "Platform/Engine/GameObject.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+namespace App {
+
+namespace {
+
+// A result or story screen after the last run: the session has seen what it came for.
+bool RestingScreen(const std::string& screen)
+{
+    return screen == "LevelComplete" || screen == "LevelFailed" || screen == "EndlessLevelOver" || screen == "StorySequence" ||
+           screen == "MainMenu" || screen == "LevelSelect";
+}
+
+constexpr double SettleSeconds = 1.0;
+
+} // namespace
+
+Session::Session(Options options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err), account_(&out, options_.json)
+{
+}
+
+Session::~Session() { Engine::Debug::SetSink(nullptr); }
+
+int Session::Run()
+{
+    // A bad script is the player's mistake: say so before the game boots.
+    if (options_.scriptFile) {
+        Script parsed = Script::Load(*options_.scriptFile);
+        if (!parsed.error.empty()) {
+            err_ << "qvr_play: " << parsed.error << "\n";
+            return BadInput;
+        }
+        script_ = std::move(parsed);
+    }
+    if (const int code = Prepare(); code != Planned) {
+        return code;
+    }
+    return Play();
+}
+
+int Session::Prepare()
+{
+    if (freshWorld_) {
+        Engine::World::Reset();
+    }
+    Engine::Debug::SetSink([this](const Engine::LogEntry& entry) {
+        switch (entry.type) {
+        case Engine::LogType::Exception:
+            // The Java bridge's stand-in throws for the missing native library and the game's
+            // wrappers catch, log and fall back, as designed; any other exception is a fault.
+            if (fault_.empty() && entry.message.rfind("java.", 0) != 0) {
+                fault_ = entry.message;
+            }
+            account_.Add("error", "exception: " + entry.message, {{"type", "Exception"}, {"message", entry.message}});
+            break;
+        case Engine::LogType::Error:
+        case Engine::LogType::Assert:
+            account_.Add("error", entry.message, {{"type", Engine::LogTypeName(entry.type)}, {"message", entry.message}});
+            break;
+        default:
+            if (options_.log) {
+                account_.Add("log", entry.message, {{"type", Engine::LogTypeName(entry.type)}, {"message", entry.message}});
+            }
+            break;
+        }
+    });
+    Engine::Application::SetPersistentDataPath(options_.dataDir);
+    Engine::Random::InitState(options_.seed);
+    Content::RegisterAll(options_.logMask);
+
+    account_.Attach();
+    Engine::World::Boot("Home");
+    // The framework host comes up on its first use, as the home scene's screens would ask for it.
+    QVR::QVRManager::Instance();
+
+    if (options_.plan == Options::Plan::Level) {
+        const LevelManager* levels = LevelManager::Instance();
+        const int count = levels != nullptr ? static_cast<int>(levels->levels.size()) : 0;
+        if (options_.level >= count) {
+            err_ << "qvr_play: there is no level " << options_.level << " (the story has levels 0 to " << count - 1 << ")\n";
+            return BadInput;
+        }
+        if (options_.unlock) {
+            // A developer's shortcut: the save as it would stand after playing up to the level.
+            PlayerData::SetPrivacyPoilcy(1);
+            PlayerData::SetIsTutorialComplete(true);
+            PlayerData::SetIsUiTutorialComplete(true);
+            PlayerData::SetUiTotorialState(5);
+            PlayerData::SetUnlockedLevel(std::max(PlayerData::UnlockedLevel(), options_.level));
+            PlayerData::SetCompletedLevel(std::max(PlayerData::CompletedLevel(), options_.level - 1));
+            account_.Add("save", "prepared: tutorials done, levels up to " + std::to_string(options_.level) + " unlocked",
+                         {{"prepared", true}, {"unlockedLevel", PlayerData::UnlockedLevel()}});
+        } else if (options_.level > PlayerData::UnlockedLevel()) {
+            err_ << "qvr_play: level " << options_.level << " is not unlocked in this save (levels 0 to " << PlayerData::UnlockedLevel()
+                 << " are); play on to it or pass --unlock\n";
+            return BadInput;
+        }
+    }
+    return Planned;
+}
+
+bool Session::PlanDone(double now) const
+{
+    const int wanted = options_.plan == Options::Plan::Story ? options_.runs : 1;
+    return account_.RunsEnded() >= wanted && runsEndedAt_ >= 0.0 && now - runsEndedAt_ >= SettleSeconds &&
+           RestingScreen(account_.Screen());
+}
+
+int Session::Play()
+{
+    Finger finger;
+    std::optional<ScriptPlayer> script;
+    if (script_) {
+        script.emplace(std::move(*script_), finger, account_);
+    }
+    Autopilot autopilot(finger, account_);
+    Autopilot::Goal goal;
+    goal.level = options_.plan == Options::Plan::Level ? options_.level : -1;
+    goal.world = options_.plan == Options::Plan::Endless ? options_.world : "";
+    autopilot.SetGoal(goal);
+
+    const int wanted = options_.plan == Options::Plan::Story ? options_.runs : 1;
+    for (;;) {
+        const int ended = account_.RunsEnded();
+        autopilot.SetWantsMoreRuns(ended < wanted);
+        if (script) {
+            script->Tick();
+        } else {
+            autopilot.Tick();
+        }
+        finger.Feed();
+        try {
+            Engine::World::Step(options_.frameTime);
+        } catch (const std::exception& e) {
+            fault_ = e.what();
+        }
+        account_.Poll();
+        const double now = Engine::Time::unscaledTime();
+        if (account_.RunsEnded() >= wanted && runsEndedAt_ < 0.0) {
+            runsEndedAt_ = now;
+        }
+
+        if (!fault_.empty()) {
+            failure_ = "the game failed: " + fault_;
+            return Finish(GameFailed);
+        }
+        if (options_.seconds && now + 1e-9 >= *options_.seconds) {
+            return Finish(Planned);
+        }
+        if (script ? script->Ended() : PlanDone(now)) {
+            return Finish(Planned);
+        }
+        if (now - account_.LastChange() > options_.stuckLimit) {
+            const std::string screen = account_.Screen().empty() ? "(no screen yet)" : account_.Screen();
+            failure_ = "stuck: nothing changed on " + screen + " for " + std::to_string(static_cast<int>(options_.stuckLimit)) + " s";
+            ReportPressable();
+            return Finish(GameFailed);
+        }
+        if (!options_.seconds && now > options_.sessionLimit) {
+            failure_ = "the plan was not done after " + std::to_string(static_cast<int>(options_.sessionLimit)) + " s";
+            return Finish(GameFailed);
+        }
+    }
+}
+
+// What a player could press when the session gave up: the first clue to a stuck screen.
+void Session::ReportPressable()
+{
+    const Engine::GameObject* ui = Engine::UI::Find("UI");
+    if (ui == nullptr) {
+        return;
+    }
+    nlohmann::ordered_json paths = nlohmann::ordered_json::array();
+    std::string text;
+    for (Engine::Button* button : Engine::UI::PressableButtons(*ui)) {
+        if (Engine::UI::IsVisible(button->gameObject())) {
+            const std::string path = Engine::UI::PathOf(button->gameObject());
+            paths.push_back(path);
+            text += (text.empty() ? "" : ", ") + path;
+        }
+    }
+    account_.Add("stuck", "pressable: " + (text.empty() ? std::string("nothing") : text), {{"pressable", paths}});
+}
+
+int Session::Finish(int code)
+{
+    frames_ = Engine::Time::frameCount();
+    gameSeconds_ = Engine::Time::unscaledTime();
+    const std::string scene = Engine::SceneManager::GetActiveScene().name();
+    const std::string how = code == Planned ? "ended as planned" : code == BadInput ? "bad input" : failure_;
+    account_.Add("session",
+                 std::to_string(frames_) + " frames, " + Engine::TextForm::Float(static_cast<float>(gameSeconds_)) +
+                     " s of game time, scene \"" + scene + "\", data in " + options_.dataDir + ": " + how,
+                 {{"frames", frames_}, {"seconds", gameSeconds_}, {"scene", scene}, {"exit", code}, {"how", how}});
+    account_.SaveSummary();
+    account_.Detach();
+    Engine::World::Quit();
+    Engine::PlayerPrefs::Save();
+    if (code == GameFailed) {
+        err_ << "qvr_play: " << failure_ << "\n";
+    }
+    return code;
+}
+
+} // namespace App

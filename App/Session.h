@@ -1,0 +1,54 @@
+#pragma once
+
+#include "App/Account.h"
+#include "App/Options.h"
+#include "App/Script.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace App {
+
+// One headless session: boots the game as a device would, plays the plan with the autopilot or a
+// script, watches for a stuck screen, and answers the exit code.
+class Session {
+public:
+    enum Exit { Planned = 0, GameFailed = 1, BadInput = 2 };
+
+    Session(Options options, std::ostream& out, std::ostream& err);
+    ~Session();
+
+    // Starts from a fresh engine first (tests and benchmarks run several sessions in one process).
+    void SetFreshWorld(bool fresh) { freshWorld_ = fresh; }
+
+    int Run();
+
+    const Account& GetAccount() const { return account_; }
+    const std::string& Failure() const { return failure_; }
+    std::int64_t Frames() const { return frames_; }
+    double GameSeconds() const { return gameSeconds_; }
+
+private:
+    int Prepare();
+    int Play();
+    bool PlanDone(double now) const;
+    void ReportPressable();
+    int Finish(int code);
+
+    Options options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    Account account_;
+    std::optional<Script> script_;
+    bool freshWorld_ = false;
+    std::string failure_;
+    std::string fault_;
+    std::int64_t frames_ = 0;
+    double gameSeconds_ = 0.0;
+    double runsEndedAt_ = -1.0;
+};
+
+} // namespace App

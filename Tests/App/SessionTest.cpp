@@ -1,0 +1,167 @@
+#include "App/Session.h"
+
+#include "Platform/Engine/World.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+// Whole sessions on a fresh engine and a data folder of the test's own, driven frame by frame by
+// the session itself; the account is read back from its entries.
+class PlayerSession : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() / ("qvr-player-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+
+    void TearDown() override
+    {
+        Engine::World::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    App::Options Base() const
+    {
+        App::Options options;
+        options.dataDir = (folder / "data").string();
+        return options;
+    }
+
+    std::string WriteScript(const std::string& text) const
+    {
+        const std::string path = (folder / "steps.script").string();
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    int Play(const App::Options& options)
+    {
+        out.str("");
+        err.str("");
+        session = std::make_unique<App::Session>(options, out, err);
+        session->SetFreshWorld(true);
+        return session->Run();
+    }
+
+    // The first entry of `kind` whose fields hold `key` = `value`.
+    const App::Account::Entry* Find(const std::string& kind, const std::string& key, const nlohmann::ordered_json& value) const
+    {
+        for (const App::Account::Entry& entry : session->GetAccount().Entries()) {
+            if (entry.kind == kind && entry.fields.contains(key) && entry.fields[key] == value) {
+                return &entry;
+            }
+        }
+        return nullptr;
+    }
+
+    std::filesystem::path folder;
+    std::ostringstream out;
+    std::ostringstream err;
+    std::unique_ptr<App::Session> session;
+};
+
+TEST_F(PlayerSession, TheAutopilotPlaysLevelOneThroughTheMenusToItsCompletion)
+{
+    App::Options options = Base();
+    options.plan = App::Options::Plan::Level;
+    options.level = 1;
+    options.unlock = true;
+    ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
+
+    EXPECT_NE(Find("press", "path", "UI/DialogBox/PopUp/Default"), nullptr);
+    EXPECT_NE(Find("press", "path", "UI/Screens/MainMenu/PrimaryButtons/Run"), nullptr);
+    const App::Account::Entry* loaded = Find("run", "event", "loaded");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->fields["scene"], "Level2");
+    const App::Account::Entry* complete = Find("run", "event", "complete");
+    ASSERT_NE(complete, nullptr) << out.str();
+    EXPECT_GE(complete->fields["score"].get<int>(), 600);
+    EXPECT_NE(Find("result", "screen", "LevelComplete"), nullptr);
+    EXPECT_NE(Find("run", "event", "jump"), nullptr) << "the hurdles of the side lanes are met by jumps or lane changes";
+
+    const App::Account::Entry* save = Find("save", "completedLevel", 1);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->fields["currentLevel"], 2);
+    EXPECT_EQ(save->fields["unlockedLevel"], 2);
+    EXPECT_THAT(out.str(), HasSubstr("ended as planned"));
+}
+
+TEST_F(PlayerSession, ASecondSessionOverTheSameSaveGoesOnFromWhereTheFirstStopped)
+{
+    App::Options first = Base();
+    first.plan = App::Options::Plan::Level;
+    first.level = 1;
+    first.unlock = true;
+    ASSERT_EQ(Play(first), App::Session::Planned) << session->Failure();
+
+    App::Options second = Base();
+    second.runs = 1;
+    ASSERT_EQ(Play(second), App::Session::Planned) << session->Failure() << "\n" << out.str();
+    const App::Account::Entry* loaded = Find("run", "event", "loaded");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->fields["scene"], "Level3");
+    EXPECT_EQ(loaded->fields["level"], 2);
+    EXPECT_EQ(Find("save", "prepared", true), nullptr);
+}
+
+TEST_F(PlayerSession, AScreenNobodyAnswersFailsTheSessionAfterTheStuckLimit)
+{
+    App::Options options = Base();
+    options.scriptFile = WriteScript("# never presses the start-up dialog's Ok\n+30 end\n");
+    options.stuckLimit = 3.0;
+    EXPECT_EQ(Play(options), App::Session::GameFailed);
+    EXPECT_THAT(session->Failure(), HasSubstr("stuck: nothing changed on (no screen yet) for 3 s"));
+    EXPECT_THAT(err.str(), HasSubstr("qvr_play: stuck: nothing changed"));
+    EXPECT_LT(session->GameSeconds(), 10.0);
+}
+
+TEST_F(PlayerSession, AScriptPressesAndEndsAsPlanned)
+{
+    App::Options options = Base();
+    options.scriptFile = WriteScript("2 press UI/DialogBox/PopUp/Default\n"
+                                     "+0 wait MainMenu\n"
+                                     "+1 end\n");
+    ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
+    const App::Account::Entry* press = Find("press", "path", "UI/DialogBox/PopUp/Default");
+    ASSERT_NE(press, nullptr);
+    EXPECT_EQ(press->fields["counted"], true);
+    EXPECT_NE(Find("screen", "screen", "MainMenu"), nullptr);
+    EXPECT_NE(Find("script", "end", true), nullptr);
+}
+
+TEST_F(PlayerSession, BadInputEndsWithCodeTwoAndSaysWhy)
+{
+    App::Options script = Base();
+    script.scriptFile = WriteScript("1 press UI/DialogBox/PopUp/Default\n\n3 swipe diagonally\n");
+    EXPECT_EQ(Play(script), App::Session::BadInput);
+    EXPECT_THAT(err.str(), HasSubstr("steps.script:3: swipe needs up, down, left or right, not 'diagonally'"));
+
+    App::Options locked = Base();
+    locked.plan = App::Options::Plan::Level;
+    locked.level = 2;
+    EXPECT_EQ(Play(locked), App::Session::BadInput);
+    EXPECT_THAT(err.str(), HasSubstr("level 2 is not unlocked in this save (levels 0 to 0 are); play on to it or pass --unlock"));
+
+    App::Options missing = Base();
+    missing.plan = App::Options::Plan::Level;
+    missing.level = 9;
+    missing.unlock = true;
+    EXPECT_EQ(Play(missing), App::Session::BadInput);
+    EXPECT_THAT(err.str(), HasSubstr("there is no level 9"));
+}
+
+} // namespace
