@@ -12,6 +12,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
     void PlayFromTheMainMenu()
     {
         ASSERT_TRUE(PressWhenVisible(RunButton)) << "no Run button on the main menu";
-        ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 20.0)) << "the level never started";
+        ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 20.0)) << "the level never started"
         ASSERT_EQ(SceneName(), "Level2");
     }
 
@@ -111,12 +112,71 @@ TEST_F(StorySession, AnUnsteeredRunnerWinsTheLevelAndNextPlaysTheOneAfter)
     EXPECT_EQ(Saved("CurrentLevel"), 2);
 }
 
+TEST_F(StorySession, TheMapButtonOfAWinGoesHomeToTheLevelMapAndTheFooterBackToTheMenu)
+{
+    PlayFromTheMainMenu();
+    ASSERT_TRUE(UntilScreen(BaseScreen::LevelComplete(), 150.0));
+    ForgetRecords();
+
+    ASSERT_TRUE(PressWhenVisible(std::string("UI/Screens/LevelComplete") + ResultMap, 5.0));
+    ASSERT_TRUE(UntilScreen(BaseScreen::LevelSelect(), 10.0));
+    EXPECT_EQ(SceneName(), "Home");
+    EXPECT_FALSE(Engine::UI::IsVisible(*Engine::UI::Find("UI/LoadingScreen")));
+    Step();
+    EXPECT_THAT(Screens().Panels(), ElementsAre(BasePanel::Footer())) << "the map shows the footer only";
+
+    ASSERT_TRUE(PressWhenVisible("UI/Screens/Footer/Bar/Home"));
+    ASSERT_TRUE(UntilScreen(BaseScreen::MainMenu()));
+    Step(2);
+    EXPECT_THAT(Screens().Panels(), UnorderedElementsAre(BasePanel::Header(), BasePanel::Footer()));
+    EXPECT_THAT(screensShown, ElementsAre("LevelSelect", "MainMenu"));
+    EXPECT_THAT(GameEvents(), IsEmpty());
+    EXPECT_EQ(Saved("CurrentLevel"), 2);
+
+    // The menu's Run now plays the level the win unlocked.
+    ASSERT_TRUE(PressWhenVisible(RunButton));
+    ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 20.0));
+    EXPECT_EQ(SceneName(), "Level3");
+    EXPECT_THAT(GameEvents(), ElementsAre("Started(Level_2 0)"));
+}
+
+TEST_F(StorySession, LeavingFromThePauseMenuGoesHomeWithoutAResultAndTheNextRunStartsAfresh)
+{
+    PlayFromTheMainMenu();
+    Step(300);
+    ASSERT_GT(Runner().Inventory().score, 0);
+    ASSERT_TRUE(PressWhenVisible("UI/Screens/Gameplay/PauseButton"));
+    ASSERT_TRUE(UntilScreen(BaseScreen::PauseMenu(), 1.0));
+    ASSERT_TRUE(PressWhenVisible("UI/Screens/PauseMenu/Exit"));
+    ASSERT_TRUE(UntilScreen(BaseScreen::MainMenu(), 10.0));
+    EXPECT_EQ(SceneName(), "Home");
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(Run().IsPaused());
+    EXPECT_FALSE(Run().IsLevelPlaying());
+    EXPECT_THAT(GameEvents(), ElementsAre("Started(Level_1 0)")) << "a run left on the way reports no result";
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Inventory")) << "and pays nothing";
+
+    ForgetRecords();
+    PlayFromTheMainMenu();
+    EXPECT_EQ(Runner().Inventory().score, 0);
+    Step(300);
+    EXPECT_GT(Runner().Inventory().score, 0) << "the new run scores";
+    EXPECT_FALSE(Runner().IsDead());
+    EXPECT_THAT(screensShown, ElementsAre("Gameplay"));
+    EXPECT_THAT(GameEvents(), ElementsAre("Started(Level_1 0)"));
+}
+
 TEST_F(StorySession, ADeathIsRevivedWithGemsAtAPriceThatRisesByFour)
 {
     PlayFromTheMainMenu();
     DieOnTheRightLane();
     EXPECT_EQ(Label("UI/Screens/SaveMe/Price"), "4");
     EXPECT_EQ(Label("UI/Screens/SaveMe/TotalGems"), "5");
+
+    // The back key cannot skip the offer.
+    Engine::InputSim::TapKey(Engine::KeyCode::Escape);
+    Step(2);
+    EXPECT_EQ(Screens().CurrentScreen(), BaseScreen::SaveMe());
 
     ASSERT_TRUE(PressWhenVisible(UseGems));
     ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 3.0)) << "the revive did not go back to the run";

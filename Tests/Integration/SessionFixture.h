@@ -7,6 +7,7 @@
 #include "Core/Scripts/Core/Analytics/EventsMuliplexer.h"
 #include "Core/Scripts/QVRManager.h"
 
+#include "Project/Scripts/Core/BasePanel.h"
 #include "Project/Scripts/Core/BaseScreen.h"
 #include "Project/Scripts/Core/Character.h"
 #include "Project/Scripts/Core/LevelManager.h"
@@ -15,7 +16,9 @@
 #include "Project/Scripts/Obstacles/StaticObstacle.h"
 #include "Project/Scripts/UI/EndLessLevelSelector.h"
 #include "Project/Scripts/UI/EndlessLevelOver.h"
+#include "Project/Scripts/UI/Footer.h"
 #include "Project/Scripts/UI/Gameplay.h"
+#include "Project/Scripts/UI/Header.h"
 #include "Project/Scripts/UI/Level Selection/LevelSelect.h"
 #include "Project/Scripts/UI/LevelComplete.h"
 #include "Project/Scripts/UI/LevelFailed.h"
@@ -29,6 +32,7 @@
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UI.h"
@@ -132,13 +136,16 @@ protected:
             seconds);
     }
 
-    // A finger on the button at `path` once it shows and takes presses; false when it never did.
+    // A finger on the button at `path` once it shows and takes presses on a settled screen (no
+    // switch under way); false when it never did.
     bool PressWhenVisible(const std::string& path, double seconds = DefaultTimeout)
     {
         const bool pressed = Until(
             [&path] {
+                const ScreenManager* screens = ScreenManager::Instance();
                 const Engine::GameObject* go = Engine::UI::Find(path);
-                return go != nullptr && Engine::UI::IsVisible(*go) && Engine::UI::Press(path);
+                return (screens == nullptr || !screens->IsSwitching()) && go != nullptr && Engine::UI::IsVisible(*go) &&
+                       Engine::UI::Press(path);
             },
             seconds);
         if (pressed) {
