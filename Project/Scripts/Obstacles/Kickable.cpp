@@ -8,6 +8,14 @@
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 
+void Kickable::OnEnable()
+{
+    ThrowableObstacles::OnEnable();
+    if (spear) {
+        spear->SetActive(true);
+    }
+}
+
 void Kickable::onCollisionStart(Engine::Collider& other)
 {
     if (!other.CompareTag("Player") || IsCollided) {
@@ -51,6 +59,8 @@ Engine::Routine Kickable::Kick()
         trailVfx->SetActive(false);
     }
     IsCollided = false;
-    OnDamage.Invoke(damage);
+    if (const std::function<void(float)>& onDamage = OnDamage()) {
+        onDamage(damage);
+    }
     gameObject().SetActive(false);
 }

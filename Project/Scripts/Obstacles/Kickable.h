@@ -19,6 +19,9 @@ public:
     static constexpr float KickArrival = 0.5f;
 
 protected:
+    // A kick cut short (the runner died before the kicked object left its foot) hid the spear:
+    // the next throw of the pooled object shows it again.
+    void OnEnable() override;
     void onCollisionStart(Engine::Collider& other) override;
 
 private:

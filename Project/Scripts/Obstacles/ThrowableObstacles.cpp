@@ -117,7 +117,9 @@ void ThrowableObstacles::LateUpdate()
     if (level == nullptr || !level->IsLevelPlaying() || player == nullptr || !player->HasCharacter()) {
         return;
     }
-    if (player->IsDead() || transform().position().z < player->Position().z - resetDistance) {
+    // A kicked object is on its way to the boss, however far the runner has run during the kick.
+    const bool passed = !IsCollided && transform().position().z < player->Position().z - resetDistance;
+    if (player->IsDead() || passed) {
         gameObject().SetActive(false);
     }
 }

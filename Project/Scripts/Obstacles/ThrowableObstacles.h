@@ -5,12 +5,13 @@
 #include "Project/Scripts/Obstacles/QuadraticCurve.h"
 
 #include "Platform/Engine/AudioClip.h"
-#include "Platform/Engine/Event.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Routine.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 class BossEnemy;
 
@@ -32,8 +33,11 @@ public:
     Engine::Ref<Engine::GameObject> crackVfx;
     // A kick is under way.
     bool IsCollided = false;
-    // Bound by the boss to its damage operation.
-    Engine::Event<float> OnDamage;
+
+    // The boss's damage operation, set by the boss before each throw. A pooled object is thrown
+    // again and again: setting replaces the last binding, so a kick hurts its boss once.
+    const std::function<void(float)>& OnDamage() const { return _onDamage; }
+    void OnDamage(std::function<void(float)> onDamage) { _onDamage = std::move(onDamage); }
 
     // The thrower, and the lane curve of the throw.
     ::BossEnemy* BossEnemy() const;
@@ -58,6 +62,7 @@ private:
     Engine::Routine Throw();
     void OnResetOrigin();
 
+    std::function<void(float)> _onDamage;
     Engine::Ref<::BossEnemy> _bossEnemy;
     ::CurveOnLane _curveOnLane = ::CurveOnLane::SameLaneObstacle;
     Engine::RoutineHandle _throw;

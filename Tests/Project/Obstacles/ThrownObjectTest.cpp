@@ -81,8 +81,12 @@ protected:
     T& Throw(CurveOnLane lane, BossEnemy& boss, const std::string& name)
     {
         T* thrown = pools->GetPoolPrefab<T>(name, {name});
-        thrown->OnDamage.UnsubscribeOwner(&boss);
-        thrown->OnDamage.Subscribe([&boss](float damage) { boss.OnDamaged(damage); }, &boss);
+        const Ref<BossEnemy> thrower(&boss);
+        thrown->OnDamage([thrower](float damage) {
+            if (BossEnemy* bound = thrower.get()) {
+                bound->OnDamaged(damage);
+            }
+        });
         thrown->Init(lane, &boss);
         return *thrown;
     }
@@ -323,6 +327,62 @@ TEST_F(Kicks, AKickAtABossRunningAwayFasterThanTheFlightStillEndsAtTheCurveEnd)
     }
     EXPECT_FALSE(spear.gameObject().activeSelf());
     EXPECT_EQ(boss.health, 15.0f);
+}
+
+TEST_F(Kicks, AKickAtFullSpeedReachesTheBossThoughTheRunnerLeavesItsSpotBehind)
+{
+    StartLevel();
+    Frames(200);
+    ASSERT_TRUE(runner->IsRunning());
+    runner->minForwardSpeed = 25.0f;
+    RunningBoss& boss = Boss(20.0f);
+    boss.speed = 25.0f;
+    Kickable& spear = Throw<Kickable>(CurveOnLane::SameLaneObstacle, boss, "Spear");
+    Frame();
+    Touch(spear);
+    ASSERT_TRUE(spear.IsCollided);
+
+    Frames(22);
+    EXPECT_LT(Z(spear) + spear.resetDistance, RunnerPosition().z) << "left behind before it leaves the foot";
+    EXPECT_TRUE(spear.gameObject().activeSelf());
+    for (int i = 0; i < 90 && spear.gameObject().activeSelf(); ++i) {
+        Frame();
+    }
+    EXPECT_FALSE(spear.gameObject().activeSelf());
+    EXPECT_EQ(boss.health, 15.0f);
+}
+
+TEST_F(Kicks, ASpearWhoseKickADeathCutShortIsSeenAndHurtsOnceOnItsNextThrow)
+{
+    StartLevel();
+    Frames(200);
+    RunningBoss& boss = Boss(20.0f);
+    Kickable& spear = Throw<Kickable>(CurveOnLane::SameLaneObstacle, boss, "Spear");
+    Frame();
+    Touch(spear);
+    ASSERT_FALSE(Shown(spear.spear));
+    ASSERT_TRUE(player->OnObstacleTriggered(TaggedCollider("Obstacle")));
+    for (int i = 0; i < 60 && spear.gameObject().activeSelf(); ++i) {
+        Frame();
+    }
+    ASSERT_FALSE(spear.gameObject().activeSelf());
+    EXPECT_EQ(boss.health, 20.0f);
+
+    Kickable& again = Throw<Kickable>(CurveOnLane::SameLaneObstacle, boss, "Spear");
+    ASSERT_EQ(&again, &spear) << "the pool hands the same object back";
+    EXPECT_TRUE(Shown(spear.spear));
+    EXPECT_FALSE(spear.IsCollided);
+
+    player->SaveMe();
+    Frames(120);
+    ASSERT_TRUE(runner->IsRunning());
+    Throw<Kickable>(CurveOnLane::SameLaneObstacle, boss, "Spear");
+    Frame();
+    Touch(spear);
+    for (int i = 0; i < 120 && spear.gameObject().activeSelf(); ++i) {
+        Frame();
+    }
+    EXPECT_EQ(boss.health, 15.0f) << "bound three times, hurt once";
 }
 
 TEST_F(Kicks, TheKillingKickHidesTheBossBarAndTheBossGoesAfterOneAndAHalfSeconds)
