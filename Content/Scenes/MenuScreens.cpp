@@ -4,14 +4,19 @@
 #include "Project/Scripts/UI/Credits.h"
 #include "Project/Scripts/UI/DailyTask.h"
 #include "Project/Scripts/UI/EndLessLevelSelector.h"
+#include "Project/Scripts/UI/EndlessItem.h"
 #include "Project/Scripts/UI/MainMenu.h"
 #include "Project/Scripts/UI/PrivacyPolicy.h"
 #include "Project/Scripts/UI/Settings.h"
 
 #include "Platform/Engine/Resources.h"
+#include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/RectTransform.h"
+#include "Platform/Engine/UI/ScrollRect.h"
+
+#include <memory>
 
 namespace Content::Ui {
 
@@ -87,16 +92,92 @@ void AddPrivacyPolicy(Engine::Transform& container)
     }
 }
 
+// Each switch is one button whose "On" and "Off" children show the stored value.
+void AddSwitch(const std::string& name, Engine::Transform& parent, Settings& settings, void (Settings::*press)(),
+               Engine::Ref<Engine::GameObject>& on, Engine::Ref<Engine::GameObject>& off)
+{
+    Engine::Button& button = Bound<Settings>(name, parent, settings, [press](Settings& s) { (s.*press)(); });
+    on.Reset(&Child("On", button.transform()));
+    off.Reset(&Child("Off", button.transform()));
+}
+
+void AddSettings(Engine::Transform& container)
+{
+    auto& settings = Screen<Settings>("Settings", container);
+    Engine::Transform& t = settings.transform();
+    Label("Title", t, "SETTINGS");
+    AddSwitch("Music", t, settings, &Settings::MusicSettings, settings.musicOn, settings.musicOff);
+    AddSwitch("Sound", t, settings, &Settings::SoundSettings, settings.soundOn, settings.soundOff);
+    AddSwitch("Vibration", t, settings, &Settings::VibrationSettings, settings.vibrationOn, settings.vibrationOff);
+    settings.versionInfo.Reset(&Label("Version", t));
+    Bound<Settings>("Credits", t, settings, [](Settings& s) { s.CreditBtn(); });
+    Bound<Settings>("PrivacyPolicy", t, settings, [](Settings& s) { s.OnPrivacyPolicy(); });
+}
+
+void AddCredits(Engine::Transform& container)
+{
+    auto& credits = Screen<Credits>("Credits", container);
+    auto& scroll = Add<Engine::ScrollRect>("ScrollView", credits.transform());
+    scroll.SetHorizontal(false);
+    Engine::GameObject& content = Child("Content", scroll.transform());
+    scroll.SetContent(&Engine::RectTransform::Of(content));
+    const char* lines[] = {"A Quorvel game", "Design", "Programming", "Art and animation", "Music and sound", "Thanks for playing!"};
+    int i = 0;
+    for (const char* line : lines) {
+        Label("Line" + std::to_string(++i), content.transform(), line);
+    }
+    credits.scrollRect.Reset(&scroll);
+}
+
+void AddDailyTask(Engine::Transform& container)
+{
+    auto& task = Screen<DailyTask>("DailyTask", container);
+    Label("Title", task.transform(), "DAILY TASKS");
+}
+
+Engine::SpriteRef Art(const std::string& name) { return std::make_shared<const Engine::Sprite>(name); }
+
+// One world's entry: its record label (the selector's), the Play button with its caption and art,
+// the frame art and the coin icon of a price the worlds no longer ask.
+void AddEndlessItem(const std::string& world, int mapNum, Engine::Transform& parent, Engine::Ref<Engine::Text>& best)
+{
+    Engine::GameObject& go = Child(world, parent);
+    Engine::Transform& t = go.transform();
+    auto& item = go.AddComponent<EndlessItem>();
+    item.mapNum = mapNum;
+    Label("Name", t, world);
+    best.Reset(&Label("HighScore", t, "BEST: 0"));
+    Engine::Button& play = Bound<EndlessItem>("Play", t, item, [](EndlessItem& entry) { entry.PlayEndLessTheme(entry.mapNum); });
+    item.buttonText.Reset(&Label("Text", play.transform(), "LOCKED"));
+    item.buttonImage.Reset(&play.gameObject().AddComponent<Engine::Image>());
+    item.buttonSprites = {Art("EndlessButtonLocked"), Art("EndlessButtonPlay")};
+    item.frameImage.Reset(&Add<Engine::Image>("Frame", t));
+    item.frameSprites = {Art("EndlessFrameLocked"), Art("EndlessFramePlay")};
+    item.coinIcon.Reset(&Child("Coin", t));
+}
+
+// The worlds in the order of the level manager's endless worlds.
+void AddEndLessLevelSelector(Engine::Transform& container)
+{
+    auto& selector = Screen<EndLessLevelSelector>("EndLessLevelSelector", container);
+    Engine::Transform& t = selector.transform();
+    AddEndlessItem("Village", 0, t, selector.villagehighscore);
+    AddEndlessItem("Forest", 1, t, selector.foresthighScore);
+    AddEndlessItem("Mountain", 2, t, selector.mountainhighScore);
+    AddEndlessItem("Underground", 3, t, selector.underGroundhighScore);
+    AddEndlessItem("Palace", 4, t, selector.palacehighScore);
+}
+
 } // namespace
 
 void AddMenuScreens(Engine::Transform& container)
 {
     AddMainMenu(container);
     Screen<CharacterSelect>("CharacterSelect", container);
-    Screen<DailyTask>("DailyTask", container);
-    Screen<Settings>("Settings", container);
-    Screen<Credits>("Credits", container);
-    Screen<EndLessLevelSelector>("EndLessLevelSelector", container);
+    AddDailyTask(container);
+    AddSettings(container);
+    AddCredits(container);
+    AddEndLessLevelSelector(container);
 }
 
 void AddMenuPanels(Engine::Transform& container) { AddPrivacyPolicy(container); }

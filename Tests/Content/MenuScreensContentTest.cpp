@@ -7,11 +7,18 @@
 #include "Project/Scripts/Core/LevelManager.h"
 #include "Project/Scripts/Core/PlayerData.h"
 #include "Project/Scripts/Core/ScreenManager.h"
+#include "Project/Scripts/ScriptableObjects/Level.h"
+#include "Project/Scripts/UI/Credits.h"
+#include "Project/Scripts/UI/EndLessLevelSelector.h"
+#include "Project/Scripts/UI/EndlessItem.h"
 #include "Project/Scripts/UI/MainMenu.h"
+#include "Project/Scripts/UI/Settings.h"
 #include "Project/Scripts/UI/PrivacyPolicy.h"
 #include "Project/Scripts/UI/UiTutorial.h"
 
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/UI/ScrollRect.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UI.h"
 #include "Platform/Engine/World.h"
@@ -55,6 +62,15 @@ protected:
         const Engine::GameObject* go = UI::Find(path);
         return go != nullptr && UI::IsVisible(*go);
     }
+
+    void Settle()
+    {
+        for (int i = 0; i < 600 && Screens().IsSwitching(); ++i) {
+            Frame();
+        }
+    }
+
+    std::string TextAt(const std::string& path) const { return UI::Find(path)->GetComponent<Engine::Text>()->text(); }
 
     std::vector<std::string> loaded;
 };
@@ -100,6 +116,60 @@ TEST_F(MenuScreensContent, TheEndlessButtonShowsTheRushModeDialog)
     ASSERT_TRUE(UI::Press("UI/DialogBox/PopUp/Default"));
     EXPECT_FALSE(Visible("UI/DialogBox"));
     EXPECT_EQ(Screens().CurrentScreen(), BaseScreen::MainMenu());
+}
+
+TEST_F(MenuScreensContent, EachWorldItemStartsItsOwnWorldFromTheEndlessTab)
+{
+    PlayerData::SetPrivacyPoilcy(1);
+    PlayerData::SetVillageHighScore(250);
+    Boot();
+    Seconds(1.2);
+    ASSERT_TRUE(UI::Press("UI/Screens/Footer/Bar/EndLess"));
+    Settle();
+    ASSERT_EQ(Screens().CurrentScreen(), BaseScreen::EndLessLevelSelector());
+
+    const LevelManager& levels = *LevelManager::Instance();
+    for (const char* world : {"Village", "Forest", "Mountain", "Underground", "Palace"}) {
+        const std::string item = std::string("UI/Screens/EndLessLevelSelector/") + world;
+        ASSERT_TRUE(Visible(item + "/Play")) << world;
+        const auto* entry = UI::Find(item)->GetComponent<EndlessItem>();
+        ASSERT_LT(static_cast<std::size_t>(entry->mapNum), levels.endless.size()) << world;
+        EXPECT_EQ(levels.endless[static_cast<std::size_t>(entry->mapNum)]->sceneName, world);
+        EXPECT_EQ(TextAt(item + "/Play/Text"), " PLAY ") << world;
+    }
+    EXPECT_EQ(TextAt("UI/Screens/EndLessLevelSelector/Village/HighScore"), "BEST: 250");
+    EXPECT_EQ(TextAt("UI/Screens/EndLessLevelSelector/Palace/HighScore"), "BEST: 0");
+
+    ASSERT_TRUE(UI::Press("UI/Screens/EndLessLevelSelector/Village/Play"));
+    for (int i = 0; i < 1200 && loaded.empty(); ++i) {
+        Frame();
+    }
+    EXPECT_EQ(PlayerData::CurrentEndLessLevel(), 0);
+    EXPECT_THAT(loaded, testing::ElementsAre("Village"));
+}
+
+TEST_F(MenuScreensContent, SettingsSwitchesShowTheirValueTheVersionAndLeadToTheScrollingCredits)
+{
+    PlayerData::SetPrivacyPoilcy(1);
+    Engine::Application::SetVersion("1.4.2");
+    Boot();
+    Seconds(1.2);
+    ASSERT_TRUE(UI::Press("UI/Screens/Header/SettingsButton"));
+    Settle();
+    EXPECT_EQ(TextAt("UI/Screens/Settings/Version"), "1.4.2");
+    EXPECT_TRUE(Visible("UI/Screens/Settings/Music/On"));
+    ASSERT_TRUE(UI::Press("UI/Screens/Settings/Music"));
+    EXPECT_FALSE(PlayerData::EnableMusic());
+    EXPECT_TRUE(Visible("UI/Screens/Settings/Music/Off"));
+    EXPECT_FALSE(Visible("UI/Screens/Settings/Music/On"));
+
+    ASSERT_TRUE(UI::Press("UI/Screens/Settings/Credits"));
+    Settle();
+    ASSERT_EQ(Screens().CurrentScreen(), BaseScreen::Credits());
+    const auto* scroll = UI::Find("UI/Screens/Credits/ScrollView")->GetComponent<Engine::ScrollRect>();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    Seconds(7.0);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
 }
 
 } // namespace
