@@ -46,7 +46,7 @@ protected:
     void PlayFromTheMainMenu()
     {
         ASSERT_TRUE(PressWhenVisible(RunButton)) << "no Run button on the main menu";
-        ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 20.0)) << "the level never started"
+        ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 20.0)) << "the level never started";
         ASSERT_EQ(SceneName(), "Level2");
     }
 
