@@ -1,6 +1,9 @@
 #include "Content/Scenes/UiBuilder.h"
 
 #include "Project/Scripts/Core/BasePanel.h"
+#include "Project/Scripts/ScriptableObjects/Level.h"
+#include "Project/Scripts/UI/Level Selection/HighLightFocus.h"
+#include "Project/Scripts/UI/Level Selection/LevelButton.h"
 #include "Project/Scripts/UI/Level Selection/LevelSelect.h"
 #include "Project/Scripts/UI/StoryBoard/CharacterRelease.h"
 #include "Project/Scripts/UI/StoryBoard/IntroStoryBoard.h"
@@ -17,12 +20,16 @@
 #include "Project/Scripts/UI/UiTutorial.h"
 
 #include "Platform/Engine/Addressables/AssetCatalog.h"
+#include "Platform/Engine/Animator.h"
 #include "Platform/Engine/AudioClip.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Routine.h"
 #include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/RuntimeAnimatorController.h"
 #include "Platform/Engine/UI/RectTransform.h"
+#include "Platform/Engine/UI/ScrollRect.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -188,19 +195,158 @@ void AddTransition(Engine::Transform& container)
     }
 }
 
+constexpr const char* LevelButtonController = "LevelButton";
+constexpr const char* UiTutorialController = "UiTutorialOverlay";
+// How far apart the level buttons stand on the map; their heights give the level order.
+constexpr float LevelSpacing = 300.0f;
+
+Engine::RuntimeAnimatorController& Controller(const char* name, const std::vector<const char*>& triggers,
+                                              const std::vector<const char*>& states)
+{
+    if (auto* existing = Engine::Resources::Load<Engine::RuntimeAnimatorController>(name)) {
+        return *existing;
+    }
+    auto& controller = Engine::Resources::AddAsset<Engine::RuntimeAnimatorController>(name);
+    for (const char* trigger : triggers) {
+        controller.AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
+    }
+    Engine::AnimatorControllerLayer& layer = controller.AddLayer("Base Layer");
+    for (const char* state : states) {
+        layer.AddState(state, 1.0f, true);
+    }
+    return controller;
+}
+
+// A locked button until the map says otherwise; "unlock" and "complete" move it on.
+Engine::RuntimeAnimatorController& LevelButtonStates()
+{
+    auto* existing = Engine::Resources::Load<Engine::RuntimeAnimatorController>(LevelButtonController);
+    if (existing != nullptr) {
+        return *existing;
+    }
+    auto& controller = Controller(LevelButtonController, {"unlock", "complete"}, {"Locked", "Unlocked", "Completed"});
+    Engine::AnimatorControllerLayer& layer = *controller.layer(0);
+    layer.AddAnyStateTransition("Unlocked").AddCondition(Engine::AnimatorConditionMode::If, 0.0f, "unlock");
+    layer.AddAnyStateTransition("Completed").AddCondition(Engine::AnimatorConditionMode::If, 0.0f, "complete");
+    return controller;
+}
+
+LevelButton& AddLevelButton(const std::string& name, Engine::Transform& parent)
+{
+    auto& button = Add<Engine::Button>(name, parent);
+    Engine::GameObject& go = button.gameObject();
+    go.AddComponent<Engine::Image>();
+    auto& animator = go.AddComponent<Engine::Animator>();
+    animator.SetRuntimeAnimatorController(&LevelButtonStates());
+    auto& level = go.AddComponent<LevelButton>();
+    level.button.Reset(&button);
+    level.animator.Reset(&animator);
+    level.lvlText.Reset(&Label("Text", go.transform()));
+    return level;
+}
+
+// The map shows the story levels after the first-level tutorial (index 0): button N plays level N.
+int MapLevelCount()
+{
+    int storyLevels = 0;
+    for (const Level* level : Engine::Resources::FindAssetsOfType<Level>()) {
+        if (level->gameMode == GameMode::Level) {
+            ++storyLevels;
+        }
+    }
+    return std::max(0, storyLevels - 1);
+}
+
+void AddLevelSelect(Engine::Transform& container)
+{
+    Engine::GameObject& go = Inactive("LevelSelect", container);
+    Engine::Transform& t = go.transform();
+    Engine::Image& background = Add<Engine::Image>("Background", t);
+
+    Engine::GameObject& levels = Child("Levels", t);
+    auto& scroll = levels.AddComponent<Engine::ScrollRect>();
+    scroll.SetVertical(true);
+    LevelButton* first = nullptr;
+    for (int n = 1; n <= MapLevelCount(); ++n) {
+        LevelButton& button = AddLevelButton("Level" + std::to_string(n), levels.transform());
+        button.transform().SetLocalPosition({0.0f, n * LevelSpacing, 0.0f});
+        if (first == nullptr) {
+            first = &button;
+        }
+    }
+
+    Engine::Transform& progress = Child("Progress", t).transform();
+    Engine::Image& bar = Add<Engine::Image>("Bar", progress);
+    bar.SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    Engine::Text& count = Label("ProgressText", progress, "0 / 0");
+    Engine::Text& task = Label("ProgressTaskText", Child("TaskPanel", t).transform());
+    Engine::Image& boss = Add<Engine::Image>("BossImage", t);
+
+    auto& map = go.AddComponent<LevelSelect>();
+    map.bg.Reset(&background);
+    map.verticalScroll.Reset(&scroll);
+    map.levelProgress.Reset(&bar);
+    map.progressText.Reset(&count);
+    map.progressTaskText.Reset(&task);
+    map.bossImage.Reset(&boss);
+    if (first != nullptr) {
+        map.level1ref.Reset(&first->gameObject());
+    }
+}
+
+void AddUiTutorial(Engine::Transform& container)
+{
+    Engine::GameObject& go = Inactive("UiTutorial", container);
+    Engine::Transform& t = go.transform();
+    auto& animator = go.AddComponent<Engine::Animator>();
+    animator.SetRuntimeAnimatorController(&Controller(
+        UiTutorialController, {}, {"Idle", "RunBtnPanelBased", "MapBtnPanelBased", "Level1BtnPanelBased", "BossKill"}));
+    auto& tutorial = go.AddComponent<UiTutorial>();
+    tutorial.animator.Reset(&animator);
+
+    Engine::GameObject& panel = Child("Panel", t);
+    panel.AddComponent<Engine::Image>();
+    tutorial.panel.Reset(&panel);
+    Engine::GameObject& instruction = Child("Instruction", t);
+    tutorial.instruction.Reset(&instruction);
+    tutorial.dialogText.Reset(&Label("DialogText", instruction.transform()));
+
+    Engine::Button& run = Bound<UiTutorial>("RunLocation", t, tutorial, [](UiTutorial& u) { u.RunGame(); });
+    tutorial.runLocation.Reset(&run.gameObject());
+    Engine::Button& mapTab = Bound<UiTutorial>("MapLocation", t, tutorial, [](UiTutorial& u) { u.TutorialMapBtn(); });
+    mapTab.gameObject().AddComponent<HighLightFocus>().uiTutorial.Reset(&tutorial);
+    tutorial.mapLocation.Reset(&mapTab.gameObject());
+    tutorial.level1Location.Reset(&AddLevelButton("Level1Location", Child("Level1Holder", t).transform()));
+
+    tutorial.progress.Reset(&Child("Progress", t));
+    tutorial.powerUp.Reset(&Engine::RectTransform::Of(Child("PowerUp", t)));
+    tutorial.doubleTapInstruction.Reset(&Child("DoubleTapInstruction", t));
+    tutorial.weapon.Reset(&Child("Weapon", t));
+}
+
+void AddCharacterRelease(Engine::Transform& container)
+{
+    Engine::GameObject& go = Inactive("CharacterRelease", container);
+    Engine::Transform& t = go.transform();
+    auto& release = go.AddComponent<CharacterRelease>();
+    release.releaseText.Reset(&Label("ReleaseText", t));
+    release.showcaseAnchor.Reset(&Engine::RectTransform::Of(Child("ShowcaseAnchor", t)));
+    Bound<CharacterRelease>("Continue", t, release, [](CharacterRelease& panel) { panel.OnContinue(); });
+}
+
 } // namespace
 
 void AddStoryAndMapScreens(Engine::Transform& container)
 {
-    Screen<LevelSelect>("LevelSelect", container);
+    AddLevelSelect(container);
     AddStorySequence(container);
 }
 
 void AddStoryAndMapPanels(Engine::Transform& container)
 {
     AddTransition(container);
-    Screen<UiTutorial>("UiTutorial", container);
-    Screen<CharacterRelease>("CharacterRelease", container);
+    AddUiTutorial(container);
+    AddCharacterRelease(container);
 }
 
 } // namespace Content::Ui

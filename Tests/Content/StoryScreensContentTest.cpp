@@ -8,6 +8,7 @@
 #include "Project/Scripts/Core/PlayerData.h"
 #include "Project/Scripts/Core/ScreenManager.h"
 #include "Project/Scripts/UI/Gameplay.h"
+#include "Project/Scripts/UI/Level Selection/LevelSelect.h"
 #include "Project/Scripts/UI/MainMenu.h"
 #include "Project/Scripts/UI/StoryBoard/StorySequence.h"
 #include "Project/Scripts/UI/StoryBoard/Transition.h"
@@ -34,6 +35,10 @@ protected:
     {
         SaveDataFixture::SetUp();
         Content::RegisterAll();
+    }
+
+    void Boot()
+    {
         Engine::World::Boot("Home");
         PastTheConnectionCheck();
     }
@@ -61,6 +66,7 @@ protected:
 
     void StartStory(StorySequence::Story story)
     {
+        Boot();
         BaseScreen::StorySequence()->story = story;
         Screens().SetScreen(BaseScreen::StorySequence());
     }
@@ -94,6 +100,7 @@ protected:
 
 TEST_F(StoryScreensContent, EveryComicIsATemplateInTheCatalogueAndTheStoryScreenPointsAtIt)
 {
+    Boot();
     const StorySequence& story = *BaseScreen::StorySequence();
     for (const auto* reference : {&story.introStoryBoard, &story.kidNapPip, &story.pipRelease, &story.kokoRelease,
                                   &story.grubRelease, &story.zepZapRelease, &story.orielRelease, &story.finalFight}) {
@@ -165,6 +172,57 @@ TEST_F(StoryScreensContent, IntroComicPagesThroughItsFourPagesAndThenLoadsTheFir
     EXPECT_EQ(Screens().CurrentScreen(), BaseScreen::Gameplay());
     ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::GetActiveScene().name() == "Level1"; }));
     EXPECT_EQ(AssetCatalog::HeldCount("IntroComic"), 0);
+}
+
+// After the kidnap comic the menu tutorial waits on its map step; a returning player follows the
+// highlighted map button and the level-1 marker into the first story level after the tutorial.
+TEST_F(StoryScreensContent, TheMenuTutorialLeadsFromTheMapTabThroughTheLevelOneMarkerIntoLevelOne)
+{
+    PlayerData::SetPrivacyPoilcy(1);
+    PlayerData::SetIsTutorialComplete(true);
+    PlayerData::SetIsUiTutorialComplete(false);
+    PlayerData::SetUiTotorialState(1);
+    PlayerData::SetUnlockedLevel(1);
+    PlayerData::SetCurrentLevel(1);
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Visible("UI/Screens/UiTutorial/MapLocation"); }, 300));
+    EXPECT_EQ(UI::Find("UI/Screens/UiTutorial/Instruction/DialogText")->GetComponent<Engine::Text>()->text(),
+              " Click on Map ");
+    EXPECT_FALSE(UI::Press("UI/Screens/Footer/Bar/Home")) << "the bars wait for the highlighted button";
+
+    ASSERT_TRUE(UI::Press("UI/Screens/UiTutorial/MapLocation"));
+    ASSERT_TRUE(StepUntil([&] { return Screens().CurrentScreen() == BaseScreen::LevelSelect(); }));
+    EXPECT_EQ(PlayerData::UiTotorialState(), 2);
+    EXPECT_TRUE(Visible("UI/Screens/UiTutorial/Level1Holder/Level1Location"));
+    EXPECT_EQ(UI::Find("UI/Screens/UiTutorial/Level1Holder/Level1Location")->transform().position(),
+              UI::Find("UI/Screens/LevelSelect/Levels/Level1")->transform().position());
+
+    ASSERT_TRUE(UI::Press("UI/Screens/UiTutorial/Level1Holder/Level1Location"));
+    EXPECT_TRUE(PlayerData::IsUiTutorialComplete());
+    EXPECT_EQ(PlayerData::UiTotorialState(), 3);
+    ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::GetActiveScene().name() == "Level2"; }));
+}
+
+TEST_F(StoryScreensContent, TheMapHasOneButtonPerLevelAfterTheTutorialAndPlaysTheOnesReached)
+{
+    PlayerData::SetPrivacyPoilcy(1);
+    PlayerData::SetIsTutorialComplete(true);
+    PlayerData::SetCompletedLevel(1);
+    PlayerData::SetUnlockedLevel(2);
+    Boot();
+    const std::size_t storyLevels = LevelManager::Instance()->levels.size();
+    ASSERT_GE(storyLevels, 3u);
+    ASSERT_TRUE(StepUntil([] { return UI::Press("UI/Screens/Footer/Bar/Map"); }, 300));
+    ASSERT_TRUE(StepUntil([&] { return Screens().CurrentScreen() == BaseScreen::LevelSelect(); }));
+    for (std::size_t n = 1; n < storyLevels; ++n) {
+        EXPECT_NE(UI::Find("UI/Screens/LevelSelect/Levels/Level" + std::to_string(n)), nullptr) << n;
+    }
+    EXPECT_EQ(UI::Find("UI/Screens/LevelSelect/Levels/Level" + std::to_string(storyLevels)), nullptr);
+    EXPECT_EQ(UI::Find("UI/Screens/LevelSelect/Progress/ProgressText")->GetComponent<Engine::Text>()->text(), "1 / 3");
+
+    ASSERT_TRUE(UI::Press("UI/Screens/LevelSelect/Levels/Level2"));
+    EXPECT_EQ(PlayerData::CurrentLevel(), 2);
+    ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::GetActiveScene().name() == "Level3"; }));
 }
 
 } // namespace
