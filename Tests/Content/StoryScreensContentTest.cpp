@@ -91,10 +91,13 @@ protected:
 
     bool StepUntil(const std::function<bool()>& condition, int maxFrames = 1200)
     {
-        for (int i = 0; i < maxFrames && !condition(); ++i) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) {
+                return true;
+            }
             Frame();
         }
-        return condition();
+        return false;
     }
 };
 
@@ -172,6 +175,25 @@ TEST_F(StoryScreensContent, IntroComicPagesThroughItsFourPagesAndThenLoadsTheFir
     EXPECT_EQ(Screens().CurrentScreen(), BaseScreen::Gameplay());
     ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::GetActiveScene().name() == "Level1"; }));
     EXPECT_EQ(AssetCatalog::HeldCount("IntroComic"), 0);
+}
+
+// A new player: consent, the Run highlight with the bars away, then the highlighted Run button starts
+// the intro comic, whose pages lead into the first-level tutorial.
+TEST_F(StoryScreensContent, FirstLaunchGoesFromTheConsentThroughTheRunHighlightAndTheIntroComicIntoTheTutorialLevel)
+{
+    Boot();
+    EXPECT_FALSE(Visible("UI/Screens/UiTutorial")) << "no overlay before the consent";
+    ASSERT_TRUE(StepUntil([] { return UI::Press("UI/Screens/PrivacyPolicy/Agree"); }, 300));
+    ASSERT_TRUE(StepUntil([&] { return Visible("UI/Screens/UiTutorial/RunLocation"); }, 300));
+    EXPECT_FALSE(Visible("UI/Screens/Header"));
+    EXPECT_FALSE(Visible("UI/Screens/Footer"));
+    EXPECT_FALSE(Visible("UI/Screens/MainMenu/PrimaryButtons"));
+
+    ASSERT_TRUE(StepUntil([] { return UI::Press("UI/Screens/UiTutorial/RunLocation"); }, 300));
+    ASSERT_TRUE(StepUntil([&] { return Visible("UI/Screens/StorySequence/IntroComic/Page1"); }, 60));
+    EXPECT_FALSE(Visible("UI/Screens/UiTutorial"));
+    ASSERT_TRUE(PressWhenShown("UI/Screens/StorySequence/IntroComic/Skip"));
+    ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::GetActiveScene().name() == "Level1"; }));
 }
 
 // After the kidnap comic the menu tutorial waits on its map step; a returning player follows the
