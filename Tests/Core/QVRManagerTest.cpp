@@ -115,7 +115,11 @@ TEST_F(HostTest, StartsOneModulePerFrameCoreConfigFirstAndAFailingModuleDoesNotS
     auto& broken = Engine::Resources::AddAsset<FrameModule>("Broken", true);
     auto& last = Engine::Resources::AddAsset<FrameModule>("Last");
     RegisterHost({&first, &config, &broken, &last});
-    Engine::Android::JavaRuntime::Install(kBridge).Returns("runUnityCrashFix", nullptr);
+    // CoreConfig's start-up asks the bridge for the backend form's time zone and installed apps.
+    Engine::Android::JavaRuntime::Install(kBridge)
+        .Returns("runUnityCrashFix", nullptr)
+        .Returns("getCurrentTimezone", "UTC")
+        .Returns("a_getListOfInstalledApps", nullptr);
 
     QVRManager* host = QVRManager::Instance();
     ASSERT_NE(host, nullptr);
