@@ -17,7 +17,7 @@ protected:
         ASSERT_TRUE(PressWhenVisible("UI/Screens/Footer/Bar/EndLess"));
         ASSERT_TRUE(UntilScreen(BaseScreen::EndLessLevelSelector()));
         ASSERT_TRUE(PressWhenVisible("UI/Screens/EndLessLevelSelector/Village/Play")) << "no Village world to play";
-        ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 20.0)) << "the world never started";
+        ASSERT_TRUE(UntilRunStarts()) << "the world never started";
         ASSERT_EQ(SceneName(), "Village");
     }
 };

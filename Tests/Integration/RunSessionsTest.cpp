@@ -46,7 +46,7 @@ protected:
     void PlayFromTheMainMenu()
     {
         ASSERT_TRUE(PressWhenVisible(RunButton)) << "no Run button on the main menu";
-        ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 20.0)) << "the level never started";
+        ASSERT_TRUE(UntilRunStarts()) << "the level never started";
         ASSERT_EQ(SceneName(), "Level2");
     }
 
@@ -105,7 +105,7 @@ TEST_F(StorySession, AnUnsteeredRunnerWinsTheLevelAndNextPlaysTheOneAfter)
     // Next plays the level the win unlocked, straight from the result screen.
     ForgetRecords();
     ASSERT_TRUE(PressWhenVisible(std::string("UI/Screens/LevelComplete") + ResultNext, 5.0));
-    ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 20.0));
+    ASSERT_TRUE(UntilRunStarts());
     EXPECT_EQ(SceneName(), "Level3");
     EXPECT_THAT(screensShown, ElementsAre("Gameplay"));
     EXPECT_THAT(GameEvents(), ElementsAre("Started(Level_2 0)"));
@@ -135,7 +135,7 @@ TEST_F(StorySession, TheMapButtonOfAWinGoesHomeToTheLevelMapAndTheFooterBackToTh
 
     // The menu's Run now plays the level the win unlocked.
     ASSERT_TRUE(PressWhenVisible(RunButton));
-    ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 20.0));
+    ASSERT_TRUE(UntilRunStarts());
     EXPECT_EQ(SceneName(), "Level3");
     EXPECT_THAT(GameEvents(), ElementsAre("Started(Level_2 0)"));
 }
@@ -242,7 +242,7 @@ TEST_F(StorySession, TheReviveCountdownRunsOutIntoLevelFailedAndRetryPlaysTheLev
 
     ForgetRecords();
     ASSERT_TRUE(PressWhenVisible(std::string("UI/Screens/LevelFailed") + ResultNext, 5.0));
-    ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 20.0));
+    ASSERT_TRUE(UntilRunStarts());
     EXPECT_EQ(SceneName(), "Level2");
     EXPECT_THAT(GameEvents(), ElementsAre("Started(Level_1 0)"));
     EXPECT_EQ(Runner().Inventory().score, 0) << "a fresh run";

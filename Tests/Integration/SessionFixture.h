@@ -136,6 +136,18 @@ protected:
             seconds);
     }
 
+    // Steps until a level scene plays behind the HUD with the loading screen gone.
+    bool UntilRunStarts(double seconds = 20.0)
+    {
+        return Until(
+            [] {
+                const Engine::GameObject* loading = Engine::UI::Find("UI/LoadingScreen");
+                return SceneName() != "Home" && ScreenManager::Instance()->CurrentScreen() == BaseScreen::Gameplay() &&
+                       (loading == nullptr || !Engine::UI::IsVisible(*loading));
+            },
+            seconds);
+    }
+
     // A finger on the button at `path` once it shows and takes presses on a settled screen (no
     // switch under way); false when it never did.
     bool PressWhenVisible(const std::string& path, double seconds = DefaultTimeout)
