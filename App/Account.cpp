@@ -140,6 +140,7 @@ void Account::Attach()
         [this] {
             const LevelManager* levels = LevelManager::Instance();
             const bool endless = levels != nullptr && levels->currentMode == GameMode::Endless;
+            currentRun_ = Run{SceneName(), endless, PlayerData::CurrentLevel(), ""};
             Add("run", "scene " + SceneName() + " loaded (" + (endless ? "endless" : "story level " + std::to_string(PlayerData::CurrentLevel())) + ")",
                 {{"event", "loaded"}, {"scene", SceneName()}, {"mode", endless ? "Endless" : "Level"}, {"level", PlayerData::CurrentLevel()}});
         },
@@ -179,12 +180,14 @@ void Account::Detach()
 
 void Account::RunEnded(const std::string& how)
 {
-    ++runsEnded_;
+    Run run = currentRun_;
+    run.how = how;
+    runs_.push_back(run);
     const Player* player = Player::Instance();
-    const Inventory run = player != nullptr ? player->Inventory() : Inventory{};
+    const Inventory stats = player != nullptr ? player->Inventory() : Inventory{};
     Json fields{{"event", how}, {"scene", SceneName()}};
-    fields.update(RunStats(run));
-    Add("run", "level " + how + " in " + SceneName() + ": " + RunStatsText(run), std::move(fields));
+    fields.update(RunStats(stats));
+    Add("run", "level " + how + " in " + SceneName() + ": " + RunStatsText(stats), std::move(fields));
 }
 
 void Account::Poll()

@@ -19,6 +19,14 @@ namespace App {
 // saved progress at the end. Written as it happens, as text lines or as JSON lines.
 class Account {
 public:
+    // A run from its scene load to its end.
+    struct Run {
+        std::string scene;
+        bool endless = false;
+        int level = 0; // the story level index when it loaded
+        std::string how; // "complete" or "failed"
+    };
+
     struct Entry {
         double time = 0.0; // session seconds (the frame driver's real time)
         std::string kind;
@@ -47,7 +55,8 @@ public:
 
     // The last time something a player sees changed (screens, dialogs, panels, a moving runner).
     double LastChange() const { return lastChange_; }
-    int RunsEnded() const { return runsEnded_; }
+    int RunsEnded() const { return static_cast<int>(runs_.size()); }
+    const std::vector<Run>& Runs() const { return runs_; }
     const std::string& Screen() const { return screen_; }
 
 private:
@@ -81,7 +90,8 @@ private:
     RunState run_;
     std::int32_t walletCoins_ = -1, walletGems_ = -1;
     double lastChange_ = 0.0;
-    int runsEnded_ = 0;
+    Run currentRun_;
+    std::vector<Run> runs_;
 };
 
 } // namespace App

@@ -23,6 +23,7 @@
 
 #include "Platform/Engine/Collider.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Text.h"
@@ -47,6 +48,8 @@ constexpr double ActionCooldown = 0.4;
 // How long before contact a jump or a slide starts, in seconds of running.
 constexpr float ActLead = 0.22f;
 constexpr float LaneHalfWidth = 0.45f;
+// A lane change keeps the runner switching for about this long.
+constexpr float SwitchSeconds = 0.4f;
 
 // The gesture each step of the first-level tutorial asks for, as its hint shows it.
 constexpr Finger::Swipe TutorialSwipes[] = {Finger::Swipe::Up,   Finger::Swipe::Down, Finger::Swipe::Left,
@@ -190,7 +193,9 @@ bool Autopilot::UseTheScreen(const std::string& screen)
 {
     if (screen == "MainMenu") {
         if (!goal_.world.empty()) {
-            return PressPath("UI/Screens/MainMenu/PrimaryButtons/Endless");
+            // The menu's own endless button only tells when the mode opens; the footer's tab leads
+            // to the worlds.
+            return PressPath("UI/Screens/Footer/Bar/EndLess");
         }
         // Run plays the next level of the story; any other level is chosen on the map.
         if (goal_.level < 0 || goal_.level == PlayerData::UnlockedLevel()) {
@@ -226,12 +231,9 @@ bool Autopilot::UseTheScreen(const std::string& screen)
         }
         return false;
     }
-    if (screen == "LevelComplete") {
-        return wantsMoreRuns_ && PressPath("UI/Screens/LevelComplete/MainPanel/Next");
-    }
-    if (screen == "LevelFailed") {
-        // Try the level again, or back to the map when the goal is elsewhere.
-        return wantsMoreRuns_ && PressPath("UI/Screens/LevelFailed/MainPanel/Next");
+    if (screen == "LevelComplete" || screen == "LevelFailed") {
+        // Next plays the next level (or the same one again after a failure); the map leads elsewhere.
+        return wantsMoreRuns_ && PressPath("UI/Screens/" + screen + "/MainPanel/" + (NextLeadsToGoal() ? "Next" : "Map"));
     }
     if (screen == "EndlessLevelOver") {
         return wantsMoreRuns_ && PressPath("UI/Screens/EndlessLevelOver/Tap");
@@ -243,6 +245,20 @@ bool Autopilot::UseTheScreen(const std::string& screen)
         return PressPath("UI/Screens/Footer/Bar/Home");
     }
     return false;
+}
+
+// Whether the result screen's Next button leads to the run the goal asks for.
+bool Autopilot::NextLeadsToGoal() const
+{
+    const LevelManager* levels = LevelManager::Instance();
+    const bool endless = levels != nullptr && levels->currentMode == GameMode::Endless;
+    if (!goal_.world.empty()) {
+        return endless && Engine::SceneManager::GetActiveScene().name() == goal_.world;
+    }
+    if (endless) {
+        return false;
+    }
+    return goal_.level < 0 || PlayerData::CurrentLevel() == goal_.level;
 }
 
 // --- the runner ---------------------------------------------------------------------------------
@@ -306,43 +322,50 @@ std::vector<Autopilot::Thing> Autopilot::LookAhead(const Player& player, const C
             if (!pickup->CanCollect()) {
                 continue;
             }
-            thing.kind = Thing::Kind::Pickup;
+            thing.pickup = true;
         } else if (dynamic_cast<Kickable*>(object) != nullptr || dynamic_cast<BossEnemy*>(object) != nullptr) {
             continue;
         } else if (dynamic_cast<Weapon*>(object) != nullptr || dynamic_cast<ThrowableObstacles*>(object) != nullptr) {
-            thing.kind = Thing::Kind::Block;
+            thing.passes = 0; // thrown things hurt in every state
         } else if (auto* enemy = dynamic_cast<Enemy*>(object)) {
             if (enemy->IsFlying()) {
                 continue;
             }
             const bool moving = dynamic_cast<MovingEnemy*>(object) != nullptr || dynamic_cast<MovingSpawnEnemy*>(object) != nullptr ||
                                 dynamic_cast<MovingSpawnAnimal*>(object) != nullptr;
-            thing.kind = moving ? Thing::Kind::Block : Thing::Kind::Kick;
+            // A standing enemy is knocked away by a runner that is not simply running.
+            thing.passes = moving ? 0 : PassSwitching | PassJumping | PassSliding;
+            thing.enemy = !moving;
             thing.fromBehind = moving && thing.zFar < 0.0f;
         } else if (dynamic_cast<Obstacle*>(object) != nullptr || dynamic_cast<StaticObstacle*>(object) != nullptr) {
-            // The obstacle's tag names the states in which the runner passes it.
-            if (tag.find("Water") != std::string::npos) {
-                thing.kind = Thing::Kind::Block;
-            } else if (tag.find("Running") != std::string::npos) {
-                continue;
-            } else if (tag.find("Jumping") != std::string::npos) {
-                thing.kind = Thing::Kind::Jump;
-            } else if (tag.find("Sliding") != std::string::npos) {
-                thing.kind = Thing::Kind::Slide;
-            } else {
-                thing.kind = Thing::Kind::Block;
+            // The obstacle's tag names the states in which the runner passes it; water passes none.
+            thing.passes = 0;
+            if (tag.find("Water") == std::string::npos) {
+                thing.passes |= tag.find("Running") != std::string::npos ? PassRunning : 0;
+                thing.passes |= tag.find("Switching") != std::string::npos ? PassSwitching : 0;
+                thing.passes |= tag.find("Jumping") != std::string::npos ? PassJumping : 0;
+                thing.passes |= tag.find("Sliding") != std::string::npos ? PassSliding : 0;
             }
         } else {
             continue;
         }
+        thing.name = object->gameObject().name();
         things.push_back(thing);
     }
     lastZ_ = std::move(seen);
     return things;
 }
 
-// Higher is better: room before the first thing that cannot be passed, pickups, the centre.
-float Autopilot::LaneScore(const std::vector<Thing>& things, int lane, int currentLane, float lookahead) const
+float Autopilot::Contact(const Thing& thing, float speed)
+{
+    if (thing.zFar < 0.0f) {
+        return -1.0f;
+    }
+    return std::max(thing.zNear, 0.0f) / std::max(speed - thing.vz, 1.0f);
+}
+
+// Higher is better: room before the first thing that only leaving the lane passes, pickups, the centre.
+float Autopilot::LaneScore(const std::vector<Thing>& things, int lane, int currentLane, float speed, float lookahead) const
 {
     float firstBlock = lookahead + 10.0f;
     int pickups = 0;
@@ -351,30 +374,63 @@ float Autopilot::LaneScore(const std::vector<Thing>& things, int lane, int curre
         if ((thing.laneMask & LaneBit(lane)) == 0) {
             continue;
         }
-        if (thing.kind == Thing::Kind::Block) {
-            if (thing.fromBehind) {
-                if (thing.zFar > -15.0f) {
-                    firstBlock = std::min(firstBlock, 0.0f);
-                }
-                continue;
-            }
-            if (thing.zFar > -0.5f) {
-                firstBlock = std::min(firstBlock, std::max(thing.zNear, 0.0f));
-            }
-        } else if (thing.kind == Thing::Kind::Pickup) {
+        if (thing.pickup) {
             if (thing.zNear > 0.0f && thing.zNear < 25.0f) {
                 ++pickups;
             }
-        } else if (thing.zFar > 0.0f && thing.zNear < lookahead) {
+            continue;
+        }
+        if (thing.fromBehind) {
+            if (thing.zFar > -15.0f) {
+                firstBlock = 0.0f;
+            }
+            continue;
+        }
+        if (thing.zFar < -0.5f) {
+            continue;
+        }
+        const bool leaveOnly = (thing.passes & (PassRunning | PassJumping | PassSliding)) == 0;
+        if (leaveOnly) {
+            firstBlock = std::min(firstBlock, std::max(thing.zNear, 0.0f));
+        } else if (thing.zNear < lookahead) {
             ++actions;
         }
     }
-    float score = std::min(firstBlock, lookahead + 10.0f) + static_cast<float>(pickups) * 1.5f - static_cast<float>(actions) * 0.5f -
-                  static_cast<float>(std::abs(lane)) * 0.5f;
+    (void)speed;
+    float score = firstBlock + static_cast<float>(pickups) * 1.5f - static_cast<float>(actions) * 0.5f - static_cast<float>(std::abs(lane)) * 0.5f;
     if (lane == currentLane) {
         score += 2.0f;
     }
     return score;
+}
+
+// A lane change keeps the runner switching for about a third of a second: everything it meets in
+// the two lanes meanwhile must let a switching runner pass.
+bool Autopilot::CanSwitch(const std::vector<Thing>& things, int from, int to, float speed) const
+{
+    for (const Thing& thing : things) {
+        if (thing.pickup || ((thing.laneMask & (LaneBit(from) | LaneBit(to))) == 0)) {
+            continue;
+        }
+        if (thing.fromBehind) {
+            if ((thing.laneMask & LaneBit(to)) != 0 && thing.zFar > -15.0f) {
+                return false;
+            }
+            continue;
+        }
+        const float t = Contact(thing, speed);
+        if (t < 0.0f || (thing.passes & PassSwitching) != 0) {
+            continue;
+        }
+        if (t < SwitchSeconds) {
+            return false;
+        }
+        // Arriving in the new lane right in front of something that asks for a jump leaves no time.
+        if ((thing.laneMask & LaneBit(to)) != 0 && (thing.laneMask & LaneBit(from)) == 0 && t < SwitchSeconds + ActLead) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Autopilot::Steer(Player& player, Character& character, double now)
@@ -418,58 +474,59 @@ void Autopilot::Steer(Player& player, Character& character, double now)
     const float speed = std::max(player.Speed(), 4.0f);
     const float lookahead = std::max(12.0f, speed * 1.6f);
     const int lane = character.CurrentLane();
+    const bool switching = character.CurrentStateValue() == Character::State::Switching;
 
-    // Switch away from what cannot be passed in this lane.
-    float bestScore = LaneScore(things, lane, lane, lookahead);
-    int bestLane = lane;
-    if (now - lastLaneChange_ > LaneChangeCooldown) {
-        for (int other : {lane - 1, lane + 1}) {
-            if (other < -1 || other > 1) {
-                continue;
-            }
-            const float score = LaneScore(things, other, lane, lookahead);
-            if (score > bestScore + 0.5f) {
-                bestScore = score;
-                bestLane = other;
-            }
-        }
-    }
-    if (bestLane != lane) {
-        Move(lane, bestLane, "clearer lane");
-        return;
-    }
-
-    // Jump or slide what this lane holds, just before contact.
+    // What this lane holds next.
     const Thing* next = nullptr;
     for (const Thing& thing : things) {
-        if ((thing.laneMask & LaneBit(lane)) == 0 || thing.kind == Thing::Kind::Pickup || thing.fromBehind || thing.zFar < 0.0f) {
+        if ((thing.laneMask & LaneBit(lane)) == 0 || thing.pickup || thing.fromBehind || thing.zFar < 0.0f) {
             continue;
         }
         if (next == nullptr || thing.zNear < next->zNear) {
             next = &thing;
         }
     }
-    if (next == nullptr) {
-        return;
-    }
-    if (now - lastAction_ < ActionCooldown) {
-        return;
-    }
-    const float closing = std::max(speed - next->vz, 1.0f);
-    const float seconds = std::max(next->zNear, 0.0f) / closing;
-    if (seconds > ActLead) {
-        return;
-    }
-    if (next->kind == Thing::Kind::Jump || (next->kind == Thing::Kind::Block && character.CanJump())) {
-        if (character.CanJump()) {
-            Gesture(Finger::Swipe::Up, next->kind == Thing::Kind::Jump ? "jump the obstacle" : "no way round: jump");
-            lastAction_ = now;
+    const float contact = next != nullptr ? Contact(*next, speed) : -1.0f;
+
+    // Just before contact: jump, slide, or keep running, as the thing allows.
+    if (next != nullptr && contact <= ActLead && !switching) {
+        if ((next->passes & PassRunning) != 0 && character.IsRunning()) {
+            return;
         }
-    } else if (next->kind == Thing::Kind::Slide || next->kind == Thing::Kind::Kick) {
-        if (character.CurrentStateValue() != Character::State::Sliding) {
-            Gesture(Finger::Swipe::Down, next->kind == Thing::Kind::Slide ? "slide under the obstacle" : "slide into the enemy");
-            lastAction_ = now;
+        if (now - lastAction_ < ActionCooldown) {
+            return;
         }
+        if ((next->passes & PassJumping) != 0 && character.CanJump()) {
+            Gesture(Finger::Swipe::Up, next->enemy ? "jump into the enemy" : "jump the obstacle");
+            lastAction_ = now;
+            return;
+        }
+        if ((next->passes & PassSliding) != 0 && character.CurrentStateValue() != Character::State::Sliding) {
+            Gesture(Finger::Swipe::Down, next->enemy ? "slide into the enemy" : "slide under the obstacle");
+            lastAction_ = now;
+            return;
+        }
+    }
+
+    if (switching || now - lastLaneChange_ < LaneChangeCooldown) {
+        return;
+    }
+    // Leave a lane for a clearer one while there is time to switch.
+    const float here = LaneScore(things, lane, lane, speed, lookahead);
+    float bestScore = here;
+    int bestLane = lane;
+    for (int other : {lane - 1, lane + 1}) {
+        if (other < -1 || other > 1 || !CanSwitch(things, lane, other, speed)) {
+            continue;
+        }
+        const float score = LaneScore(things, other, lane, speed, lookahead);
+        if (score > bestScore + 0.5f) {
+            bestScore = score;
+            bestLane = other;
+        }
+    }
+    if (bestLane != lane) {
+        Move(lane, bestLane, next != nullptr && (next->passes & (PassRunning | PassJumping | PassSliding)) == 0 ? "dodge" : "clearer lane");
     }
 }
 

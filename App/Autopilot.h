@@ -34,12 +34,18 @@ public:
     void Tick();
 
 private:
+    // States in which the runner passes a thing (from an obstacle's tag, or the kind of thing).
+    enum Pass { PassRunning = 1, PassSwitching = 2, PassJumping = 4, PassSliding = 8 };
+
     struct Thing {
-        enum class Kind { Pickup, Jump, Slide, Kick, Block } kind = Kind::Block;
-        float zNear = 0.0f; // relative to the runner
+        std::string name;
+        bool pickup = false;
+        bool enemy = false;    // a standing enemy: knocked away by a jump, a slide or a switch
+        int passes = 0;        // Pass bits
+        float zNear = 0.0f;    // relative to the runner
         float zFar = 0.0f;
-        float vz = 0.0f;    // its own speed along z
-        int laneMask = 0;   // bit (lane + 1) for each lane it covers
+        float vz = 0.0f;       // its own speed along z
+        int laneMask = 0;      // bit (lane + 1) for each lane it covers
         bool fromBehind = false;
     };
 
@@ -48,12 +54,15 @@ private:
     bool PressNamed(const std::string& root, const std::vector<std::string>& names);
     bool FollowTutorialHint();
     bool UseTheScreen(const std::string& screen);
+    bool NextLeadsToGoal() const;
 
     void Steer(Player& player, Character& character, double now);
     std::vector<Thing> LookAhead(const Player& player, const Character& character);
     void Gesture(Finger::Swipe direction, const char* why);
     void Move(int fromLane, int toLane, const char* why);
-    float LaneScore(const std::vector<Thing>& things, int lane, int currentLane, float lookahead) const;
+    static float Contact(const Thing& thing, float speed);
+    float LaneScore(const std::vector<Thing>& things, int lane, int currentLane, float speed, float lookahead) const;
+    bool CanSwitch(const std::vector<Thing>& things, int from, int to, float speed) const;
 
     Finger& finger_;
     Account& account_;

@@ -78,10 +78,16 @@ int Session::Prepare()
             if (fault_.empty() && entry.message.rfind("java.", 0) != 0) {
                 fault_ = entry.message;
             }
+            if (!seenErrors_.insert(entry.message).second) {
+                break;
+            }
             account_.Add("error", "exception: " + entry.message, {{"type", "Exception"}, {"message", entry.message}});
             break;
         case Engine::LogType::Error:
         case Engine::LogType::Assert:
+            if (!seenErrors_.insert(entry.message).second) {
+                break; // the same error again says nothing new
+            }
             account_.Add("error", entry.message, {{"type", Engine::LogTypeName(entry.type)}, {"message", entry.message}});
             break;
         default:
@@ -100,6 +106,9 @@ int Session::Prepare()
     // The framework host comes up on its first use, as the home scene's screens would ask for it.
     QVR::QVRManager::Instance();
 
+    if (options_.plan == Options::Plan::Endless && options_.unlock) {
+        PrepareSave(0);
+    }
     if (options_.plan == Options::Plan::Level) {
         const LevelManager* levels = LevelManager::Instance();
         const int count = levels != nullptr ? static_cast<int>(levels->levels.size()) : 0;
@@ -108,15 +117,7 @@ int Session::Prepare()
             return BadInput;
         }
         if (options_.unlock) {
-            // A developer's shortcut: the save as it would stand after playing up to the level.
-            PlayerData::SetPrivacyPoilcy(1);
-            PlayerData::SetIsTutorialComplete(true);
-            PlayerData::SetIsUiTutorialComplete(true);
-            PlayerData::SetUiTotorialState(5);
-            PlayerData::SetUnlockedLevel(std::max(PlayerData::UnlockedLevel(), options_.level));
-            PlayerData::SetCompletedLevel(std::max(PlayerData::CompletedLevel(), options_.level - 1));
-            account_.Add("save", "prepared: tutorials done, levels up to " + std::to_string(options_.level) + " unlocked",
-                         {{"prepared", true}, {"unlockedLevel", PlayerData::UnlockedLevel()}});
+            PrepareSave(options_.level);
         } else if (options_.level > PlayerData::UnlockedLevel()) {
             err_ << "qvr_play: level " << options_.level << " is not unlocked in this save (levels 0 to " << PlayerData::UnlockedLevel()
                  << " are); play on to it or pass --unlock\n";
@@ -126,11 +127,23 @@ int Session::Prepare()
     return Planned;
 }
 
+// The runs the plan asked for: any story run, runs of the chosen level, runs in the chosen world.
+int Session::PlannedRunsEnded() const
+{
+    int count = 0;
+    for (const Account::Run& run : account_.Runs()) {
+        switch (options_.plan) {
+        case Options::Plan::Story: ++count; break;
+        case Options::Plan::Level: count += !run.endless && run.level == options_.level ? 1 : 0; break;
+        case Options::Plan::Endless: count += run.endless && run.scene == options_.world ? 1 : 0; break;
+        }
+    }
+    return count;
+}
+
 bool Session::PlanDone(double now) const
 {
-    const int wanted = options_.plan == Options::Plan::Story ? options_.runs : 1;
-    return account_.RunsEnded() >= wanted && runsEndedAt_ >= 0.0 && now - runsEndedAt_ >= SettleSeconds &&
-           RestingScreen(account_.Screen());
+    return runsEndedAt_ >= 0.0 && now - runsEndedAt_ >= SettleSeconds && RestingScreen(account_.Screen());
 }
 
 int Session::Play()
@@ -148,8 +161,7 @@ int Session::Play()
 
     const int wanted = options_.plan == Options::Plan::Story ? options_.runs : 1;
     for (;;) {
-        const int ended = account_.RunsEnded();
-        autopilot.SetWantsMoreRuns(ended < wanted);
+        autopilot.SetWantsMoreRuns(PlannedRunsEnded() < wanted);
         if (script) {
             script->Tick();
         } else {
@@ -163,7 +175,7 @@ int Session::Play()
         }
         account_.Poll();
         const double now = Engine::Time::unscaledTime();
-        if (account_.RunsEnded() >= wanted && runsEndedAt_ < 0.0) {
+        if (PlannedRunsEnded() >= wanted && runsEndedAt_ < 0.0) {
             runsEndedAt_ = now;
         }
 
@@ -188,6 +200,24 @@ int Session::Play()
             return Finish(GameFailed);
         }
     }
+}
+
+// A developer's shortcut: the save as it would stand after the first-run flow and the story up to
+// `level`.
+void Session::PrepareSave(int level)
+{
+    PlayerData::SetPrivacyPoilcy(1);
+    if (options_.plan == Options::Plan::Level && level == 0) {
+        account_.Add("save", "prepared: consent given", {{"prepared", true}});
+        return; // the tutorial level is the first-run flow itself
+    }
+    PlayerData::SetIsTutorialComplete(true);
+    PlayerData::SetIsUiTutorialComplete(true);
+    PlayerData::SetUiTotorialState(5);
+    PlayerData::SetUnlockedLevel(std::max({PlayerData::UnlockedLevel(), level, 1}));
+    PlayerData::SetCompletedLevel(std::max(PlayerData::CompletedLevel(), level - 1));
+    account_.Add("save", "prepared: first-run flow done, levels up to " + std::to_string(PlayerData::UnlockedLevel()) + " unlocked",
+                 {{"prepared", true}, {"unlockedLevel", PlayerData::UnlockedLevel()}});
 }
 
 // What a player could press when the session gave up: the first clue to a stuck screen.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <string>
 
@@ -34,7 +35,9 @@ public:
 private:
     int Prepare();
     int Play();
+    int PlannedRunsEnded() const;
     bool PlanDone(double now) const;
+    void PrepareSave(int level);
     void ReportPressable();
     int Finish(int code);
 
@@ -46,6 +49,7 @@ private:
     bool freshWorld_ = false;
     std::string failure_;
     std::string fault_;
+    std::set<std::string> seenErrors_;
     std::int64_t frames_ = 0;
     double gameSeconds_ = 0.0;
     double runsEndedAt_ = -1.0;

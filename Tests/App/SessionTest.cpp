@@ -74,6 +74,42 @@ protected:
     std::unique_ptr<App::Session> session;
 };
 
+TEST_F(PlayerSession, AFreshInstallPlaysTheFirstRunFlowTheTutorialAndTheNextStoryLevel)
+{
+    ASSERT_EQ(Play(Base()), App::Session::Planned) << session->Failure() << "\n" << out.str();
+
+    // The finger's way through the first-run flow, in order.
+    std::vector<std::string> presses;
+    for (const App::Account::Entry& entry : session->GetAccount().Entries()) {
+        if (entry.kind == "press" && (presses.empty() || presses.back() != entry.text)) {
+            presses.push_back(entry.text);
+        }
+    }
+    const std::vector<std::string> firstRun = {"UI/DialogBox/PopUp/Default", "UI/Screens/PrivacyPolicy/Agree",
+                                               "UI/Screens/UiTutorial/RunLocation"};
+    ASSERT_GE(presses.size(), firstRun.size());
+    EXPECT_EQ(std::vector<std::string>(presses.begin(), presses.begin() + 3), firstRun);
+    EXPECT_THAT(presses, testing::Contains("UI/Screens/UiTutorial/MapLocation"));
+    EXPECT_THAT(presses, testing::Contains("UI/Screens/UiTutorial/Level1Holder/Level1Location"));
+
+    int steps = 0;
+    for (const App::Account::Entry& entry : session->GetAccount().Entries()) {
+        steps += entry.kind == "tutorial" ? 1 : 0;
+    }
+    EXPECT_EQ(steps, 7);
+
+    const std::vector<App::Account::Run>& runs = session->GetAccount().Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].scene, "Level1");
+    EXPECT_EQ(runs[0].how, "complete");
+    EXPECT_EQ(runs[1].scene, "Level2");
+    EXPECT_EQ(runs[1].level, 1);
+
+    const App::Account::Entry* save = Find("save", "tutorialComplete", true);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->fields["privacyPolicy"], 1);
+}
+
 TEST_F(PlayerSession, TheAutopilotPlaysLevelOneThroughTheMenusToItsCompletion)
 {
     App::Options options = Base();
@@ -116,6 +152,25 @@ TEST_F(PlayerSession, ASecondSessionOverTheSameSaveGoesOnFromWhereTheFirstStoppe
     EXPECT_EQ(loaded->fields["scene"], "Level3");
     EXPECT_EQ(loaded->fields["level"], 2);
     EXPECT_EQ(Find("save", "prepared", true), nullptr);
+}
+
+TEST_F(PlayerSession, AnEndlessWorldIsChosenFromTheFooterTabAndPlayedForTheGivenTime)
+{
+    App::Options options = Base();
+    options.plan = App::Options::Plan::Endless;
+    options.world = "Village";
+    options.unlock = true;
+    options.seconds = 60.0;
+    ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
+    EXPECT_NE(Find("press", "path", "UI/Screens/Footer/Bar/EndLess"), nullptr);
+    EXPECT_NE(Find("press", "path", "UI/Screens/EndLessLevelSelector/Village/Play"), nullptr);
+    const App::Account::Entry* loaded = Find("run", "event", "loaded");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->fields["scene"], "Village");
+    EXPECT_EQ(loaded->fields["mode"], "Endless");
+    EXPECT_NE(Find("run", "event", "pickup"), nullptr);
+    EXPECT_EQ(Find("run", "event", "death"), nullptr) << out.str();
+    EXPECT_EQ(session->Frames(), 3600);
 }
 
 TEST_F(PlayerSession, AScreenNobodyAnswersFailsTheSessionAfterTheStuckLimit)
