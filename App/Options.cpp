@@ -65,7 +65,7 @@ std::string Usage()
            "  --runs N          story runs to play before the session ends (default 2)\n"
            "  --level N         play story level N as the game numbers it (\"Lv. N\"; 0 is the tutorial\n"
            "                    level); the level must be unlocked in the save, else exit code 2\n"
-           "  --unlock          with --level or --endless: prepare the save first (consent given, the\n"
+           "  --unlock          with --level, --endless or --script: prepare the save first (consent given, the\n"
            "                    tutorials done, levels up to N unlocked); a developer option\n"
            "  --endless WORLD   play one endless run in Village, Forest, Mountain, Underground or Palace\n"
            "  --script FILE     replace the autopilot with a timed list of gestures and presses (below)\n"
@@ -207,8 +207,8 @@ ParseResult ParseOptions(int argc, const char* const* argv)
     }
     if (o.level >= 0 && !o.world.empty()) {
         result.error = "--level and --endless name two different runs; give one";
-    } else if (o.unlock && o.plan == Options::Plan::Story) {
-        result.error = "--unlock goes with --level or --endless";
+    } else if (o.unlock && o.plan == Options::Plan::Story && !o.scriptFile) {
+        result.error = "--unlock goes with --level, --endless or --script";
     } else if (runsGiven && o.plan != Options::Plan::Story) {
         result.error = "--runs goes with the story plan, not with --level or --endless";
     }

@@ -106,7 +106,7 @@ int Session::Prepare()
     // The framework host comes up on its first use, as the home scene's screens would ask for it.
     QVR::QVRManager::Instance();
 
-    if (options_.plan == Options::Plan::Endless && options_.unlock) {
+    if (options_.plan != Options::Plan::Level && options_.unlock) {
         PrepareSave(0);
     }
     if (options_.plan == Options::Plan::Level) {

@@ -69,6 +69,6 @@ void EndlessTenMinutes(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(StoryLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(EndlessTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StoryLevel)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(EndlessTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK_MAIN();

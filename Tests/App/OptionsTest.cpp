@@ -63,7 +63,7 @@ TEST(PlayerOptions, BadInputNamesTheProblem)
         {{"--runs", "0"}, "bad value for --runs: '0'"},
         {{"--endless", "Moon"}, "unknown world 'Moon' (Village, Forest, Mountain, Underground or Palace)"},
         {{"--level", "1", "--endless", "Forest"}, "--level and --endless name two different runs; give one"},
-        {{"--unlock"}, "--unlock goes with --level or --endless"},
+        {{"--unlock"}, "--unlock goes with --level, --endless or --script"},
         {{"--runs", "3", "--endless", "Forest"}, "--runs goes with the story plan, not with --level or --endless"},
         {{"--fast"}, "unknown option '--fast'"},
     };
