@@ -208,6 +208,11 @@ Engine::Routine Gameplay::ExitAsync(BaseScreen* next)
 {
     (void)next;
     _cachedTimeScale = _isRamping ? 1.0f : Engine::Time::timeScale();
+    if (_isRamping) {
+        // A switch that cuts the resume ramp short (the revive offer after a death in the pause) would
+        // leave the game stuck at the ramp's speed: it goes on at full speed; a pause then stops it.
+        Engine::Time::SetTimeScale(1.0f);
+    }
     _isRamping = false;
     SetUpPowerUpIndicator();
     co_await Engine::NextFrame{};

@@ -339,4 +339,23 @@ TEST_F(HudPause, PausingWhileTheRunnerIsDyingBringsNoHudBackOverIt)
     EXPECT_FLOAT_EQ(hudCanvas->alpha(), 0.0f);
 }
 
+TEST_F(HudPause, TheReviveOfferCuttingTheResumeRampShortLeavesTheGameAtFullSpeed)
+{
+    StartStoryRun(1);
+    LoadRunner();
+    KillRunner();
+    Seconds(1.9);
+    ASSERT_TRUE(player->IsDying());
+    PressBack();
+    Frames(2);
+    ASSERT_EQ(Current(), pause);
+    PressBack();
+    // The runner's last 0.1 s of waiting pass within the ramp's first second: the offer comes then.
+    Seconds(1.5);
+    ASSERT_EQ(Current(), BaseScreen::SaveMe());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    Seconds(3.0);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
 } // namespace
