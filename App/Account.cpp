@@ -360,6 +360,14 @@ void Account::Result()
 
 void Account::SaveSummary()
 {
+    const LevelManager* levels = LevelManager::Instance();
+    const Player* player = Player::Instance();
+    if (levels != nullptr && levels->IsLevelPlaying() && player != nullptr) {
+        const Inventory& stats = player->Inventory();
+        Json fields{{"event", "in progress"}, {"scene", SceneName()}};
+        fields.update(RunStats(stats));
+        Add("run", "still playing in " + SceneName() + ": " + RunStatsText(stats), std::move(fields));
+    }
     const Inventory& wallet = PlayerData::Inventory();
     Add("save",
         "level " + std::to_string(PlayerData::CurrentLevel()) + " next, unlocked " + std::to_string(PlayerData::UnlockedLevel()) +

@@ -323,7 +323,9 @@ std::vector<Autopilot::Thing> Autopilot::LookAhead(const Player& player, const C
                 continue;
             }
             thing.pickup = true;
-        } else if (dynamic_cast<Kickable*>(object) != nullptr || dynamic_cast<BossEnemy*>(object) != nullptr) {
+        } else if (dynamic_cast<Kickable*>(object) != nullptr) {
+            thing.pickup = true; // running into it kicks it back at the boss
+        } else if (dynamic_cast<BossEnemy*>(object) != nullptr) {
             continue;
         } else if (dynamic_cast<Weapon*>(object) != nullptr || dynamic_cast<ThrowableObstacles*>(object) != nullptr) {
             thing.passes = 0; // thrown things hurt in every state
@@ -406,10 +408,12 @@ float Autopilot::LaneScore(const std::vector<Thing>& things, int lane, int curre
 
 // A lane change keeps the runner switching for about a third of a second: everything it meets in
 // the two lanes meanwhile must let a switching runner pass.
-bool Autopilot::CanSwitch(const std::vector<Thing>& things, int from, int to, float speed) const
+bool Autopilot::CanSwitch(const std::vector<Thing>& things, int from, int to, float speed, bool lastChance) const
 {
+    // As a last chance only the lane ahead counts: staying means the contact for certain.
+    const int lanes = lastChance ? LaneBit(to) : (LaneBit(from) | LaneBit(to));
     for (const Thing& thing : things) {
-        if (thing.pickup || ((thing.laneMask & (LaneBit(from) | LaneBit(to))) == 0)) {
+        if (thing.pickup || ((thing.laneMask & lanes) == 0)) {
             continue;
         }
         if (thing.fromBehind) {
@@ -506,6 +510,15 @@ void Autopilot::Steer(Player& player, Character& character, double now)
             lastAction_ = now;
             return;
         }
+        // Nothing in this lane lets the runner through: try to get out of it.
+        if ((next->passes & (PassRunning | PassJumping | PassSliding)) == 0) {
+            for (int other : {lane - 1, lane + 1}) {
+                if (other >= -1 && other <= 1 && CanSwitch(things, lane, other, speed, true)) {
+                    Move(lane, other, "last-moment dodge");
+                    return;
+                }
+            }
+        }
     }
 
     if (switching || now - lastLaneChange_ < LaneChangeCooldown) {
@@ -516,7 +529,7 @@ void Autopilot::Steer(Player& player, Character& character, double now)
     float bestScore = here;
     int bestLane = lane;
     for (int other : {lane - 1, lane + 1}) {
-        if (other < -1 || other > 1 || !CanSwitch(things, lane, other, speed)) {
+        if (other < -1 || other > 1 || !CanSwitch(things, lane, other, speed, false)) {
             continue;
         }
         const float score = LaneScore(things, other, lane, speed, lookahead);

@@ -174,6 +174,9 @@ int Session::Play()
             fault_ = e.what();
         }
         account_.Poll();
+        if (frameHook_) {
+            frameHook_();
+        }
         const double now = Engine::Time::unscaledTime();
         if (PlannedRunsEnded() >= wanted && runsEndedAt_ < 0.0) {
             runsEndedAt_ = now;

@@ -5,6 +5,7 @@
 #include "App/Script.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -24,6 +25,8 @@ public:
 
     // Starts from a fresh engine first (tests and benchmarks run several sessions in one process).
     void SetFreshWorld(bool fresh) { freshWorld_ = fresh; }
+    // Runs after every frame; tests use it to change the world under the player.
+    void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
     int Run();
 
@@ -47,6 +50,7 @@ private:
     Account account_;
     std::optional<Script> script_;
     bool freshWorld_ = false;
+    std::function<void()> frameHook_;
     std::string failure_;
     std::string fault_;
     std::set<std::string> seenErrors_;

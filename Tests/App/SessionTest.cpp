@@ -1,5 +1,11 @@
 #include "App/Session.h"
 
+#include "Project/Scripts/Core/Character.h"
+#include "Project/Scripts/Core/Player.h"
+#include "Project/Scripts/Obstacles/StaticObstacle.h"
+
+#include "Platform/Engine/BoxCollider.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/World.h"
 
 #include <gmock/gmock.h>
@@ -171,6 +177,59 @@ TEST_F(PlayerSession, AnEndlessWorldIsChosenFromTheFooterTabAndPlayedForTheGiven
     EXPECT_NE(Find("run", "event", "pickup"), nullptr);
     EXPECT_EQ(Find("run", "event", "death"), nullptr) << out.str();
     EXPECT_EQ(session->Frames(), 3600);
+}
+
+// Water across all three lanes, 15 units ahead of the runner: no way round, no way over.
+void Flood()
+{
+    Engine::GameObject& flood = Engine::GameObject::Create("Flood");
+    flood.SetTag("Water");
+    flood.transform().SetPosition({0.0f, 0.0f, Player::Instance()->Position().z + 15.0f});
+    auto& box = flood.AddComponent<Engine::BoxCollider>();
+    box.SetCenter({0.0f, 1.0f, 0.0f});
+    box.SetSize({4.0f, 2.0f, 0.5f});
+    flood.AddComponent<StaticObstacle>();
+}
+
+TEST_F(PlayerSession, AfterADeathTheAutopilotRevivesWithGemsWhileTheWalletHoldsThePriceElseLetsTheCountdownRunOut)
+{
+    App::Options options = Base();
+    options.plan = App::Options::Plan::Endless;
+    options.world = "Village";
+    options.unlock = true; // the save's wallet starts with 5 gems; a first revive costs 4, the next 8
+
+    int floods = 0;
+    session = std::make_unique<App::Session>(options, out, err);
+    session->SetFreshWorld(true);
+    session->SetFrameHook([this, &floods] {
+        const Player* player = Player::Instance();
+        const Character* runner = player != nullptr ? player->GetCharacter() : nullptr;
+        if (runner == nullptr || !runner->IsRunning() || player->Position().z < 5.0f) {
+            return;
+        }
+        const std::vector<App::Account::Run>& runs = session->GetAccount().Runs();
+        const bool revived = Find("run", "event", "revive") != nullptr;
+        if (runs.empty() && (floods == 0 || (floods == 1 && revived))) {
+            ++floods;
+            Flood();
+        }
+    });
+    ASSERT_EQ(session->Run(), App::Session::Planned) << session->Failure() << "\n" << out.str();
+
+    int deaths = 0;
+    for (const App::Account::Entry& entry : session->GetAccount().Entries()) {
+        deaths += entry.kind == "run" && entry.fields.value("event", "") == "death" ? 1 : 0;
+    }
+    EXPECT_EQ(deaths, 2);
+    EXPECT_NE(Find("press", "path", "UI/Screens/SaveMe/UseGems"), nullptr);
+    EXPECT_NE(Find("run", "event", "revive"), nullptr);
+    const App::Account::Entry* failed = Find("run", "event", "failed");
+    ASSERT_NE(failed, nullptr) << out.str();
+    EXPECT_EQ(failed->fields["scene"], "Village");
+    EXPECT_NE(Find("result", "screen", "EndlessLevelOver"), nullptr);
+    const App::Account::Entry* wallet = Find("wallet", "final", true);
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_EQ(wallet->fields["gems"].get<int>(), 1 + failed->fields["gems"].get<int>()) << "5 gems less the first revive's 4, plus the run's";
 }
 
 TEST_F(PlayerSession, AScreenNobodyAnswersFailsTheSessionAfterTheStuckLimit)
