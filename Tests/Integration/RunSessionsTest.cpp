@@ -214,7 +214,14 @@ TEST_F(StorySession, ADeathIsRevivedWithGemsAtAPriceThatRisesByFour)
 TEST_F(StorySession, TheReviveCountdownRunsOutIntoLevelFailedAndRetryPlaysTheLevelAgain)
 {
     PlayFromTheMainMenu();
-    DieOnTheRightLane();
+    // The player pauses while the runner falls and resumes: the offer comes in the resume's ramp.
+    ASSERT_TRUE(SteerIntoDeadlyObstacle(+1));
+    ASSERT_TRUE(Until([] { return Runner().IsDead(); }, 3.0));
+    Step(90);
+    Engine::InputSim::TapKey(Engine::KeyCode::Escape);
+    ASSERT_TRUE(UntilScreen(BaseScreen::PauseMenu(), 1.0));
+    ASSERT_TRUE(PressWhenVisible("UI/Screens/PauseMenu/Resume"));
+    ASSERT_TRUE(UntilScreen(BaseScreen::SaveMe(), 4.0)) << "no revive offer";
     const int offerFrames = [this] {
         int frames = 0;
         while (Screens().CurrentScreen() == BaseScreen::SaveMe() && frames < 600) {
@@ -224,8 +231,9 @@ TEST_F(StorySession, TheReviveCountdownRunsOutIntoLevelFailedAndRetryPlaysTheLev
         return frames;
     }();
     ASSERT_TRUE(UntilScreen(BaseScreen::LevelFailed(), 1.0));
-    EXPECT_NEAR(offerFrames, 5 * 60, 3) << "the offer counts down five seconds";
-    EXPECT_THAT(screensShown, ElementsAre("Gameplay", "SaveMe", "LevelFailed"));
+    EXPECT_NEAR(offerFrames, 5 * 60, 3) << "the offer counts down five seconds at full speed";
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_THAT(screensShown, ElementsAre("Gameplay", "PauseMenu", "Gameplay", "SaveMe", "LevelFailed"));
 
     const int score = WalletField("score");
     const int coins = WalletField("coins");
