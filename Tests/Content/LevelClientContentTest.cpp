@@ -97,6 +97,10 @@ protected:
             Frame();
         }
         ASSERT_TRUE(Run().IsLevelPlaying());
+        // The switch to the HUD ends once the main menu's exit has taken its frame.
+        for (int i = 0; i < 60 && Screens().IsSwitching(); ++i) {
+            Frame();
+        }
     }
 
     // Steps until `done` holds or `seconds` have passed, recording the runner's largest z.

@@ -126,7 +126,13 @@ Engine::Routine MainMenu::MainMenuAnimation()
 
     const std::string character = PlayerData::CurrentCharacter();
     if (AssetManager* assets = AssetManager::Instance()) {
-        co_await assets->LoadShowcaseCharacters(character);
+        // The load runs on the persistent manager: leaving the menu mid-load must not strand the
+        // model's entry half made, or the character would never show here again.
+        const Engine::Ref<AssetManager> manager(assets);
+        const Engine::RoutineHandle load = assets->StartCoroutine(assets->LoadShowcaseCharacters(character));
+        while (manager && manager->IsRoutineRunning(load)) {
+            co_await Engine::NextFrame{};
+        }
     }
     Engine::GameObject* showcase = nullptr;
     if (AssetManager* assets = AssetManager::Instance()) {

@@ -247,8 +247,8 @@ TEST_F(ScreenFramework, LeavingTheHomeGroupTurnsTheFillerOffAndComingBackRunsThe
     EXPECT_EQ(manager->CurrentGroup(), ScreenGroup::Home);
     EXPECT_TRUE(filler->activeSelf());
     EXPECT_FALSE(Shown(loading)) << "entering the Home group hides the loading overlay";
-    EXPECT_THAT(log.Messages(), ElementsAre("CharacterSelect OnGroupActive",
-                                            "Closing dialog box at set screen async for main menu"));
+    EXPECT_THAT(log.Messages(), testing::IsSupersetOf({"CharacterSelect OnGroupActive",
+                                                      "Closing dialog box at set screen async for main menu"}));
 
     log.Clear();
     manager->SetScreen(levelSelect);

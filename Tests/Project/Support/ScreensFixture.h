@@ -5,6 +5,7 @@
 #include "Project/Scripts/Core/BasePanel.h"
 #include "Project/Scripts/Core/BaseScreen.h"
 #include "Project/Scripts/Core/InputManager.h"
+#include "Project/Scripts/Core/PlayerData.h"
 #include "Project/Scripts/Core/ScreenManager.h"
 #include "Project/Scripts/UI/Character Selection/CharacterSelect.h"
 #include "Project/Scripts/UI/Credits.h"
@@ -125,6 +126,8 @@ protected:
     void Build()
     {
         journal.clear();
+        // A returning player who gave consent: the main menu sets up without the consent panel.
+        PlayerData::SetPrivacyPoilcy(1);
         Engine::Resources::RegisterTemplate("QVRManager", []() -> Engine::GameObject& {
             auto& go = Engine::GameObject::Create("QVRManager");
             go.AddComponent<QVR::QVRManager>();
@@ -139,6 +142,9 @@ protected:
         container = &Engine::GameObject::Create("Screens", &ui.transform()).transform();
 
         mainMenu = Screen<MainMenu>("MainMenu", true);
+        // As in the scene: the menu's set-up scales its foreground in for a second before it shows
+        // its own buttons and bars.
+        mainMenu->foreground.Reset(&Engine::GameObject::Create("Foreground", &mainMenu->transform()));
         gameplay = Screen<Gameplay>("Gameplay", true);
         pauseMenu = Screen<PauseMenu>("PauseMenu");
         levelSelect = Screen<LevelSelect>("LevelSelect");

@@ -171,8 +171,9 @@ TEST_F(MenuBars, TheMapTabDuringTheTutorialsMapStepMovesTheTutorialOnBeforeTheMa
 
     footer->LevelSelect();
     EXPECT_EQ(PlayerData::UiTotorialState(), 2);
-    EXPECT_FALSE(footerGroup->interactable());
-    EXPECT_FALSE(mainMenu->GetComponent<Engine::CanvasGroup>()->interactable());
+    // The tab locks both, and the main menu's exit, which starts at once, hands both back.
+    EXPECT_TRUE(footerGroup->interactable());
+    EXPECT_TRUE(mainMenu->GetComponent<Engine::CanvasGroup>()->interactable());
     Frames(3);
     EXPECT_EQ(manager->CurrentScreen(), levelSelect);
     EXPECT_THAT(log.Messages(), testing::Contains("Footer Interactale : False"));

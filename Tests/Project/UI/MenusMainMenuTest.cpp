@@ -1,9 +1,13 @@
 #include "Project/Support/ScreensFixture.h"
 
+#include "Project/Scripts/Core/AssetManager.h"
 #include "Project/Scripts/Core/AudioManager.h"
 #include "Project/Scripts/Core/LevelManager.h"
 #include "Project/Scripts/Core/PlayerData.h"
+#include "Project/Scripts/ScriptableObjects/AssetData.h"
 #include "Project/Scripts/ScriptableObjects/Level.h"
+
+#include "Platform/Engine/Addressables/AssetCatalog.h"
 
 #include "Platform/Engine/AudioClip.h"
 #include "Platform/Engine/AudioSource.h"
@@ -12,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -80,6 +85,23 @@ protected:
         audio = &sound.AddComponent<AudioManager>();
         menuMusic = &Engine::AudioClip::Create("MenuMusic", 96.0f);
         audio->menuMusic.Reset(menuMusic);
+
+        // Nessa's showcase model comes through the asset system.
+        Engine::Resources::RegisterTemplate("NessaModel", []() -> Engine::GameObject& {
+            return Engine::GameObject::Create("NessaModel");
+        });
+        Engine::AddressableAssets::AssetCatalog::RegisterTemplate("NessaShowcase", "NessaModel");
+        AssetData& nessa = Engine::Resources::AddAsset<AssetData>("Nessa");
+        nessa.assetName = "Nessa";
+        nessa.assetReferenceShowcasePrefab = Engine::AddressableAssets::AssetReference("NessaShowcase");
+        assets = &Engine::GameObject::Create("AssetManager").AddComponent<AssetManager>();
+        assets->characters.emplace_back(&nessa);
+    }
+
+    Engine::GameObject* Showcase() const
+    {
+        Engine::Transform* showcase = mainMenu->showcaseTransform.get();
+        return showcase != nullptr ? &showcase->gameObject() : nullptr;
     }
 
     void GiveConsent() { PlayerData::SetPrivacyPoilcy(1); }
@@ -118,6 +140,7 @@ protected:
     LevelManager* levels = nullptr;
     AudioManager* audio = nullptr;
     Engine::AudioClip* menuMusic = nullptr;
+    AssetManager* assets = nullptr;
 };
 
 TEST_F(MainMenuScreen, OnceTheTutorialIsOverRunLoadsTheUnlockedLevelAndClearsTheSceneLocation)
@@ -165,6 +188,7 @@ TEST_F(MainMenuScreen, RunPressedInTheFrameTheMenuIsEnteredIsIgnoredAndCountsFro
 
 TEST_F(MainMenuScreen, FirstLaunchWithoutConsentPlaysNoMusicShowsTheConsentAndTheBarsAndKeepsTheStageHidden)
 {
+    PlayerData::SetPrivacyPoilcy(0);
     StartAndSetUp();
 
     EXPECT_FALSE(MusicPlaying());
@@ -179,6 +203,7 @@ TEST_F(MainMenuScreen, FirstLaunchWithoutConsentPlaysNoMusicShowsTheConsentAndTh
 
 TEST_F(MainMenuScreen, AfterConsentNoSceneLocationIsRegisteredAndTheFirstRunStartsTheIntroComic)
 {
+    PlayerData::SetPrivacyPoilcy(0);
     StartAndSetUp();
     privacyPolicy->AgreeBtn();
     Frames(3);
@@ -289,5 +314,71 @@ TEST_F(MainMenuScreen, ExitLeavesTheBarsAndTheMenuInteractable)
     EXPECT_TRUE(footerGroup->interactable());
     EXPECT_TRUE(mainMenu->GetComponent<Engine::CanvasGroup>()->interactable());
 }
+
+TEST_F(MainMenuScreen, TheCurrentCharactersShowcaseStandsAtTheAnchorAndGoesAwayWithTheMenu)
+{
+    GiveConsent();
+    PlayerData::SetCurrentCharacter("Nessa");
+    StartAndSetUp();
+    ASSERT_NE(Showcase(), nullptr);
+    EXPECT_EQ(Showcase(), assets->GetShowcaseCharacter("Nessa"));
+    EXPECT_TRUE(Showcase()->activeSelf());
+    EXPECT_EQ(Showcase()->transform().position(), anchor->transform().position());
+    EXPECT_EQ(imageRect->sizeDelta(), Engine::Vector2(220.0f, 420.0f));
+
+    manager->SetScreen(dailyTask);
+    Settle();
+    EXPECT_FALSE(Showcase()->activeSelf());
+}
+
+TEST_F(MainMenuScreen, LeavingTheMenuWhileTheShowcaseLoadsStillShowsItOnTheNextEntry)
+{
+    GiveConsent();
+    PlayerData::SetCurrentCharacter("Nessa");
+    Engine::AddressableAssets::AssetCatalog::SetLoadFrames("NessaShowcase", 30);
+    StartOnline();
+    manager->SetScreen(dailyTask);
+    Settle();
+    ASSERT_EQ(Showcase(), nullptr);
+
+    Seconds(1.0);
+    manager->SetScreen(mainMenu);
+    Settle();
+    Seconds(1.2);
+    ASSERT_NE(Showcase(), nullptr);
+    EXPECT_TRUE(Showcase()->activeSelf());
+}
+
+// A step of the menu tutorial on entering the menu (consent given, tutorial under way).
+struct TutorialStepCase {
+    int step;
+    bool barsShown;
+    bool footerInteractable;
+};
+
+class MainMenuTutorialStep : public MainMenuScreen, public testing::WithParamInterface<TutorialStepCase> {};
+
+TEST_P(MainMenuTutorialStep, HidesTheStageShowsTheOverlayAndRegistersNoSceneLocation)
+{
+    GiveConsent();
+    PlayerData::SetIsUiTutorialComplete(false);
+    PlayerData::SetUiTotorialState(GetParam().step);
+    StartAndSetUp();
+
+    EXPECT_FALSE(Stage()->activeSelf());
+    const std::vector<BasePanel*> bars = Bars();
+    EXPECT_THAT(bars, Contains(uiTutorial));
+    EXPECT_EQ(std::count(bars.begin(), bars.end(), header) == 1, GetParam().barsShown);
+    EXPECT_EQ(std::count(bars.begin(), bars.end(), footer) == 1, GetParam().barsShown);
+    EXPECT_EQ(footerGroup->interactable(), GetParam().footerInteractable);
+    EXPECT_FALSE(UI::IsVisible(*buttons));
+    EXPECT_EQ(QVR::QVRManager::CurrentSceneLocation(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MainMenuTutorialStep,
+                         testing::Values(TutorialStepCase{0, false, false}, TutorialStepCase{1, true, false}),
+                         [](const testing::TestParamInfo<TutorialStepCase>& info) {
+                             return info.param.step == 0 ? std::string("Run") : std::string("Map");
+                         });
 
 } // namespace
