@@ -18,6 +18,7 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/ScrollRect.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UI.h"
@@ -82,6 +83,9 @@ TEST_F(MenuScreensContent, RunOnAReturningPlayersHomeScreenLoadsTheUnlockedLevel
     Boot();
     EXPECT_FALSE(Visible("UI/Screens/MainMenu/PrimaryButtons/Run")) << "the buttons wait for the set-up";
     Seconds(1.2);
+    Engine::GameObject* image = UI::Find("UI/Screens/MainMenu/CharacterImage");
+    EXPECT_EQ(Engine::RectTransform::Of(*image).sizeDelta(), Engine::Vector2(350.0f, 560.0f))
+        << "sized for Toran from the first entry on";
     ASSERT_TRUE(UI::Press("UI/Screens/MainMenu/PrimaryButtons/Run"));
 
     for (int i = 0; i < 1200 && loaded.empty(); ++i) {

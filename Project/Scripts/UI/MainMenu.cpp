@@ -282,6 +282,10 @@ void MainMenu::endlessscreen()
 
 void MainMenu::CharacterIdentifier()
 {
+    // The first set-up can run before the menu's first frame has taken the rectangle.
+    if (!characterSelectImageRect) {
+        Start();
+    }
     const std::string character = PlayerData::CurrentCharacter();
     for (const CharacterButtonSize& size : CharacterButtonSizes) {
         if (character.find(size.part) == std::string::npos) {
