@@ -11,6 +11,8 @@
 #include "Project/Scripts/UI/Credits.h"
 #include "Project/Scripts/UI/EndLessLevelSelector.h"
 #include "Project/Scripts/UI/EndlessItem.h"
+#include "Project/Scripts/UI/Footer.h"
+#include "Project/Scripts/UI/Header.h"
 #include "Project/Scripts/UI/MainMenu.h"
 #include "Project/Scripts/UI/Settings.h"
 #include "Project/Scripts/UI/PrivacyPolicy.h"
@@ -108,6 +110,17 @@ TEST_F(MenuScreensContent, AFreshSaveAsksForConsentFirstAndAgreeingStartsTheMenu
     EXPECT_EQ(PlayerData::PrivacyPoilcy(), 1);
     EXPECT_FALSE(PlayerData::IsUiTutorialComplete());
     EXPECT_THAT(Screens().Panels(), Contains(static_cast<BasePanel*>(BasePanel::UiTutorial())));
+    EXPECT_THAT(Screens().Panels(), Not(Contains(static_cast<BasePanel*>(BasePanel::Header()))));
+    EXPECT_THAT(Screens().Panels(), Not(Contains(static_cast<BasePanel*>(BasePanel::Footer()))));
+    EXPECT_TRUE(Visible("UI/Screens/UiTutorial/RunLocation")) << "the Run highlight";
+    EXPECT_FALSE(Visible("UI/Screens/MainMenu/PrimaryButtons/Run"));
+
+    ASSERT_TRUE(UI::Press("UI/Screens/UiTutorial/RunLocation"));
+    for (int i = 0; i < 60 && Screens().IsSwitching(); ++i) {
+        Frame();
+    }
+    EXPECT_EQ(Screens().CurrentScreen(), BaseScreen::StorySequence()) << "the first run is the intro comic";
+    EXPECT_TRUE(loaded.empty());
 }
 
 TEST_F(MenuScreensContent, TheEndlessButtonShowsTheRushModeDialog)
