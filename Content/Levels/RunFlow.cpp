@@ -6,7 +6,6 @@
 #include "Project/Scripts/Core/LevelManager.h"
 #include "Project/Scripts/Core/Player.h"
 #include "Project/Scripts/Core/ScreenManager.h"
-#include "Project/Scripts/Core/TutorialSequence.h"
 #include "Project/Scripts/ScriptableObjects/Level.h"
 #include "Project/Scripts/UI/LoadingScreen.h"
 
@@ -30,15 +29,17 @@ struct StoryLevel {
     int targetScore;
     int targetCoins;
     int targetEnemiesKilled;
+    int targetAbilityUse;
     const char* missionObjective;
 };
 
-// The tutorial first (its mission is never checked: the tutorial ends the level), then two plain
-// levels. The track content comes with the track ring.
+// The tutorial first (its mission is never checked: the tutorial ends the level), then plain levels
+// whose missions between them ask for every kind of target. The tracks are Content/Tracks/<scene>.track.
 const StoryLevel storyLevels[] = {
-    {"Level1", 0, 0, 0, "Learn to run"},
-    {"Level2", 600, 30, 0, "Score 600 and collect 30 coins"},
-    {"Level3", 1200, 60, 2, "Score 1200, collect 60 coins and defeat 2 enemies"},
+    {"Level1", 0, 0, 0, 0, "Learn to run"},
+    {"Level2", 600, 30, 0, 0, "Score 600 and collect 30 coins"},
+    {"Level3", 1200, 60, 2, 0, "Score 1200, collect 60 coins and defeat 2 enemies"},
+    {"Level4", 800, 20, 0, 1, "Score 800, collect 20 coins and use your special ability once"},
 };
 
 const char* const endlessWorlds[] = {"Village", "Forest", "Mountain", "Underground", "Palace"};
@@ -60,6 +61,7 @@ void RegisterLevelAssets()
         level.targetScore = story.targetScore;
         level.targetCoins = story.targetCoins;
         level.targetEnemiesKilled = story.targetEnemiesKilled;
+        level.targetAbilityUse = story.targetAbilityUse;
         level.missionObjective = story.missionObjective;
         level.characterUnlocksAt = unlocksAt++;
     }
@@ -82,29 +84,13 @@ Engine::GameObject& LevelRoot(const std::string& sceneName)
     return root;
 }
 
-void BuildTutorialLevel()
-{
-    Engine::GameObject& root = LevelRoot("Level1");
-    Engine::GameObject& holder = Engine::GameObject::Create("TutorialSequence", &root.transform());
-    auto& tutorial = holder.AddComponent<TutorialSequence>();
-    const std::pair<Engine::Ref<Engine::GameObject>*, const char*> steps[] = {
-        {&tutorial.jumpSequence, "Jump"},   {&tutorial.slideSequence, "Slide"},
-        {&tutorial.switchLeftSequence, "SwitchLeft"}, {&tutorial.switchRightSequence, "SwitchRight"},
-        {&tutorial.tackleSequence, "Tackle"}, {&tutorial.punchSequence, "Punch"},
-        {&tutorial.powerUp, "PowerUp"}};
-    for (const auto& [step, name] : steps) {
-        step->Reset(&Engine::GameObject::Create(name, &holder.transform()));
-    }
-}
-
+// The tutorial level's scene is a level scene like the others: its track "Level1Track" carries the
+// tutorial with its step volumes, the closing cinematic and Zhurik's camera.
 void RegisterLevelScenes()
 {
-    Engine::SceneManager::RegisterScene("Level1", BuildTutorialLevel);
     for (const StoryLevel& story : storyLevels) {
         const std::string name = story.sceneName;
-        if (name != "Level1") {
-            Engine::SceneManager::RegisterScene(name, [name] { LevelRoot(name); });
-        }
+        Engine::SceneManager::RegisterScene(name, [name] { LevelRoot(name); });
     }
     for (const char* world : endlessWorlds) {
         const std::string name = world;

@@ -10,7 +10,7 @@ namespace Content {
 
 // A track layout file as read, before anything is built from it.
 struct TrackLayout {
-    enum class ItemKind { Pickup, Obstacle, Enemy, Object, Trigger };
+    enum class ItemKind { Pickup, Obstacle, Enemy, Object, Trigger, Spawn, Step, Cinematic, Villain };
 
     // One line placed on a piece: a template (or, for a trigger, an action) at a local position.
     struct Item {
@@ -26,6 +26,8 @@ struct TrackLayout {
         std::optional<std::string> tag;
         // Width of a trigger volume across the lanes.
         float width = 4.5f;
+        // Where a spawned copy is set down, in units ahead of the runner (behind when negative).
+        float ahead = 0.0f;
         int line = 0;
     };
 

@@ -8,10 +8,17 @@
 #include "Project/Scripts/Core/ThemePortal.h"
 #include "Project/Scripts/Core/Track.h"
 #include "Project/Scripts/Core/TrackSegment.h"
+#include "Project/Scripts/Core/Spawnner.h"
 #include "Project/Scripts/Core/TriggerCollider.h"
+#include "Project/Scripts/Core/TriggerSequence.h"
+#include "Project/Scripts/Core/TutorialSequence.h"
+#include "Project/Scripts/Enemy/Enemy.h"
 
 #include "Platform/Engine/Addressables/AssetCatalog.h"
 #include "Platform/Engine/BoxCollider.h"
+#include "Platform/Engine/Cameras/VirtualCamera.h"
+#include "Platform/Engine/Feedback/FeedbackPlayer.h"
+#include "Platform/Engine/Feedback/SetActiveFeedback.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Material.h"
@@ -20,6 +27,7 @@
 #include "Platform/Engine/TextForm.h"
 #include "Platform/Engine/Transform.h"
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -42,6 +50,45 @@ const std::set<std::string> triggerActions = {"winmusic", "finish",    "celebrat
 
 // The portal's sprite colours (design data).
 const std::vector<Engine::Color> portalColors = {{0.55f, 0.2f, 0.95f, 1.0f}, {0.1f, 0.75f, 0.95f, 1.0f}, {0.95f, 0.45f, 0.1f, 1.0f}};
+
+// The tutorial's steps in their order: the statement's name, the step object and the hint its
+// sequence shows (the gesture that passes the step).
+struct TutorialStep {
+    const char* name;
+    const char* object;
+    const char* hint;
+};
+const std::array<TutorialStep, TutorialSequence::StepCount> tutorialSteps = {{
+    {"jump", "JumpSequence", "SwipeUpHint"},
+    {"slide", "SlideSequence", "SwipeDownHint"},
+    {"switchleft", "SwitchLeftSequence", "SwipeLeftHint"},
+    {"switchright", "SwitchRightSequence", "SwipeRightHint"},
+    {"tackle", "TackleSequence", "SwipeDownHint"},
+    {"punch", "PunchSequence", "SwipeLeftHint"},
+    {"powerup", "PowerUpSequence", "DoubleTapHint"},
+}};
+
+std::optional<std::size_t> StepIndex(const std::string& name)
+{
+    for (std::size_t i = 0; i < tutorialSteps.size(); ++i) {
+        if (name == tutorialSteps[i].name) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// The villain's camera looks at it from this far toward the runner, at this height.
+constexpr float VillainCameraDistance = 6.0f;
+constexpr float VillainCameraHeight = 2.5f;
+// Above the run's cameras (player 10, boss 20).
+constexpr int VillainCameraPriority = 100;
+
+bool IsTutorialPart(TrackLayout::ItemKind kind)
+{
+    return kind == TrackLayout::ItemKind::Step || kind == TrackLayout::ItemKind::Cinematic ||
+           kind == TrackLayout::ItemKind::Villain;
+}
 
 struct ParseError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -161,7 +208,9 @@ std::optional<ItemKind> KindOf(const std::string& keyword)
 {
     static const std::map<std::string, ItemKind> kinds = {{"pickup", ItemKind::Pickup},   {"obstacle", ItemKind::Obstacle},
                                                           {"enemy", ItemKind::Enemy},     {"object", ItemKind::Object},
-                                                          {"trigger", ItemKind::Trigger}};
+                                                          {"trigger", ItemKind::Trigger}, {"spawn", ItemKind::Spawn},
+                                                          {"step", ItemKind::Step},       {"cinematic", ItemKind::Cinematic},
+                                                          {"villain", ItemKind::Villain}};
     const auto found = kinds.find(keyword);
     return found != kinds.end() ? std::optional<ItemKind>(found->second) : std::nullopt;
 }
@@ -250,6 +299,9 @@ private:
         if (kind == ItemKind::Trigger && triggerActions.count(name) == 0) {
             throw ParseError("unknown trigger action " + name);
         }
+        if (IsTutorialPart(kind)) {
+            CheckTutorialPart(kind, name);
+        }
         Item item;
         item.kind = kind;
         item.name = name;
@@ -267,8 +319,11 @@ private:
         if (kind == ItemKind::Obstacle) {
             item.tag = fields.Text("tag");
         }
-        if (kind == ItemKind::Trigger) {
+        if (kind == ItemKind::Trigger || kind == ItemKind::Spawn || kind == ItemKind::Step || kind == ItemKind::Cinematic) {
             item.width = fields.Float("width", item.width);
+        }
+        if (kind == ItemKind::Spawn) {
+            item.ahead = fields.Required("ahead");
         }
         fields.Done();
         const float last = item.z + item.step * static_cast<float>(item.count - 1);
@@ -277,6 +332,24 @@ private:
                              Engine::TextForm::Float(_piece->end) + ")");
         }
         _piece->items.push_back(item);
+    }
+
+    // One tutorial per track: each step, the closing volume and the villain at most once.
+    void CheckTutorialPart(ItemKind kind, const std::string& name) const
+    {
+        if (!_template->isTrack) {
+            throw ParseError(name + ": a tutorial belongs to a track");
+        }
+        if (kind == ItemKind::Step && !StepIndex(name)) {
+            throw ParseError("unknown tutorial step " + name);
+        }
+        for (const TrackLayout::Piece& piece : _template->pieces) {
+            for (const Item& item : piece.items) {
+                if (item.kind == kind && (kind != ItemKind::Step || item.name == name)) {
+                    throw ParseError((kind == ItemKind::Step ? "tutorial step " + name : name) + " given twice");
+                }
+            }
+        }
     }
 
     TrackLayout& layout_;
@@ -401,6 +474,122 @@ void AddTrigger(const Item& item, Engine::GameObject& piece)
     volume.AddComponent<TriggerCollider>().actions.Subscribe(TriggerAction(item, piece));
 }
 
+// The parts of a track's tutorial as its pieces are built, joined into one TutorialSequence last.
+struct TutorialParts {
+    std::array<Engine::GameObject*, TutorialSequence::StepCount> steps{};
+    Engine::Feedbacks::FeedbackPlayer* cinematicFeedback = nullptr;
+    TriggerSequence* cinematic = nullptr;
+    Engine::GameObject* villain = nullptr;
+    Engine::Cameras::VirtualCamera* villainCamera = nullptr;
+    bool any = false;
+};
+
+Engine::GameObject& Volume(const std::string& name, const Item& item, Engine::GameObject& piece)
+{
+    Engine::GameObject& volume = Engine::GameObject::Create(name, &piece.transform());
+    volume.transform().SetLocalPosition({item.x, item.y, item.z});
+    auto& box = volume.AddComponent<Engine::BoxCollider>();
+    box.SetCenter({0.0f, 1.5f, 0.0f});
+    box.SetSize({item.width, 3.0f, 1.0f});
+    return volume;
+}
+
+// A sequence shown while the game stands still: it counts real time.
+Engine::Feedbacks::FeedbackPlayer& Showing(Engine::GameObject& owner, Engine::GameObject* target)
+{
+    auto& feedback = owner.AddComponent<Engine::Feedbacks::FeedbackPlayer>();
+    feedback.SetTiming(Engine::Feedbacks::FeedbackPlayer::TimeMode::Unscaled);
+    auto& show = feedback.AddFeedback<Engine::Feedbacks::SetActiveFeedback>();
+    show.SetLabel("Show");
+    show.SetTarget(target);
+    return feedback;
+}
+
+// A step is its volume with the feedback that shows the gesture's hint; the tutorial binds the
+// volume to the step when it wakes. The closing volume's sequence shows the villain, who stands
+// turned toward the runner, hidden until then, with its camera waiting off.
+void AddTutorialPart(const Item& item, Engine::GameObject& piece, TutorialParts& parts)
+{
+    parts.any = true;
+    if (item.kind == ItemKind::Step) {
+        const std::size_t index = *StepIndex(item.name);
+        Engine::GameObject& step = Volume(tutorialSteps[index].object, item, piece);
+        Engine::GameObject& hint = Engine::GameObject::Create(tutorialSteps[index].hint, &step.transform());
+        hint.SetActive(false);
+        Showing(step, &hint);
+        step.AddComponent<TriggerCollider>();
+        parts.steps[index] = &step;
+        return;
+    }
+    if (item.kind == ItemKind::Cinematic) {
+        Engine::GameObject& closing = Volume(item.name, item, piece);
+        parts.cinematicFeedback = &Showing(closing, nullptr);
+        // After the feedback player, which it takes when it is enabled.
+        parts.cinematic = &closing.AddComponent<TriggerSequence>();
+        return;
+    }
+    Engine::GameObject& villain = Engine::GameObject::Create(item.name, &piece.transform());
+    villain.transform().SetLocalPosition({item.x, item.y, item.z});
+    villain.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    villain.SetActive(false);
+    Engine::GameObject& cameraObject = Engine::GameObject::Create(item.name + "Cam", &piece.transform());
+    cameraObject.SetActive(false);
+    auto& camera = cameraObject.AddComponent<Engine::Cameras::VirtualCamera>();
+    camera.SetPriority(VillainCameraPriority);
+    camera.SetBinding(Engine::Cameras::VirtualCamera::BindingMode::WorldSpace);
+    camera.SetFollowOffset({0.0f, VillainCameraHeight, -VillainCameraDistance});
+    camera.SetFollow(&villain.transform());
+    camera.SetLookAt(&villain.transform());
+    parts.villain = &villain;
+    parts.villainCamera = &camera;
+}
+
+void AddTutorial(Engine::GameObject& root, const TutorialParts& parts)
+{
+    if (parts.cinematicFeedback != nullptr) {
+        parts.cinematicFeedback->GetFeedbackOfType<Engine::Feedbacks::SetActiveFeedback>()->SetTarget(parts.villain);
+    }
+    Engine::GameObject& holder = Engine::GameObject::Create("TutorialSequence", &root.transform());
+    // Filled before it wakes, as a scene's saved values are.
+    holder.SetActive(false);
+    auto& tutorial = holder.AddComponent<TutorialSequence>();
+    Engine::Ref<Engine::GameObject>* fields[] = {&tutorial.jumpSequence,       &tutorial.slideSequence,
+                                                 &tutorial.switchLeftSequence, &tutorial.switchRightSequence,
+                                                 &tutorial.tackleSequence,     &tutorial.punchSequence,
+                                                 &tutorial.powerUp};
+    for (std::size_t i = 0; i < parts.steps.size(); ++i) {
+        fields[i]->Reset(parts.steps[i]);
+    }
+    tutorial.cinematicSequence.Reset(parts.cinematic);
+    tutorial.zhurikCam.Reset(parts.villainCamera);
+    holder.SetActive(true);
+}
+
+// A pooled copy of the template set down on the item's lane, `ahead` units from the runner, and
+// set going: an enemy that would wait for a volume of its own is set off at once.
+std::function<void()> SpawnAction(const Item& item)
+{
+    const std::string key = item.name;
+    const float x = item.x;
+    const float ahead = item.ahead;
+    return [key, x, ahead] {
+        Spawnner* pools = Spawnner::Instance();
+        const Player* player = Player::Instance();
+        if (pools == nullptr || player == nullptr) {
+            return;
+        }
+        Engine::GameObject* copy = pools->GetPoolPrefab(key, Engine::Prefab{key});
+        if (copy == nullptr) {
+            return;
+        }
+        copy->transform().SetPosition({x, 0.0f, player->Position().z + ahead});
+        copy->SetActive(true);
+        if (Enemy* enemy = copy->GetComponent<Enemy>(); enemy != nullptr && !enemy->IsTriggered) {
+            enemy->OnAttack();
+        }
+    };
+}
+
 void AddCopies(const Item& item, Engine::GameObject& piece, const std::string& where)
 {
     if (!Engine::Resources::HasTemplate(item.name)) {
@@ -419,22 +608,72 @@ void AddCopies(const Item& item, Engine::GameObject& piece, const std::string& w
     }
 }
 
-Engine::GameObject& BuildPiece(const TrackLayout::Piece& layout, Engine::Transform* parent, float z, const std::string& where)
+Engine::GameObject& BuildPiece(const TrackLayout::Piece& layout, Engine::Transform* parent, float z, const std::string& where,
+                               TutorialParts* tutorial)
 {
     Engine::GameObject& piece = Engine::GameObject::Create(layout.name, parent);
     piece.transform().SetLocalPosition({layout.x, layout.y, z});
     Engine::GameObject::Create("Start", &piece.transform()).transform().SetLocalPosition({0.0f, 0.0f, -layout.start});
     Engine::GameObject::Create("End", &piece.transform()).transform().SetLocalPosition({0.0f, 0.0f, layout.end});
     for (const Item& item : layout.items) {
-        if (item.kind == ItemKind::Trigger) {
-            AddTrigger(item, piece);
-        } else {
-            AddCopies(item, piece, where);
+        switch (item.kind) {
+        case ItemKind::Trigger: AddTrigger(item, piece); break;
+        case ItemKind::Spawn:
+            Volume("Spawn " + item.name, item, piece).AddComponent<TriggerCollider>().actions.Subscribe(SpawnAction(item));
+            break;
+        case ItemKind::Step:
+        case ItemKind::Cinematic:
+        case ItemKind::Villain:
+            if (tutorial != nullptr) {
+                AddTutorialPart(item, piece, *tutorial);
+            }
+            break;
+        default: AddCopies(item, piece, where); break;
         }
     }
     // Added last: the piece takes what stands on it when it wakes.
     piece.AddComponent<TrackSegment>();
     return piece;
+}
+
+// A track with any tutorial part needs all of them; each missing one is reported, and the tutorial
+// is built with what there is (a step without its volume never starts).
+void CheckTutorials(TrackLayout& layout)
+{
+    for (const TrackLayout::Template& entry : layout.templates) {
+        std::set<std::string> steps;
+        bool any = false;
+        bool cinematic = false;
+        bool villain = false;
+        for (const TrackLayout::Piece& piece : entry.pieces) {
+            for (const Item& item : piece.items) {
+                any = any || IsTutorialPart(item.kind);
+                if (item.kind == ItemKind::Step) {
+                    steps.insert(item.name);
+                }
+                cinematic = cinematic || item.kind == ItemKind::Cinematic;
+                villain = villain || item.kind == ItemKind::Villain;
+            }
+        }
+        if (!any) {
+            continue;
+        }
+        std::vector<std::string> missing;
+        for (const TutorialStep& step : tutorialSteps) {
+            if (steps.count(step.name) == 0) {
+                missing.push_back("step " + std::string(step.name));
+            }
+        }
+        if (!cinematic) {
+            missing.emplace_back("cinematic");
+        }
+        if (!villain) {
+            missing.emplace_back("villain");
+        }
+        for (const std::string& part : missing) {
+            layout.errors.push_back(layout.fileName + ": " + entry.name + " has a tutorial without its " + part);
+        }
+    }
 }
 
 } // namespace
@@ -457,22 +696,27 @@ TrackLayout TrackLoader::Parse(const std::string& fileName, const std::string& t
             layout.errors.push_back(fileName + ":" + Engine::TextForm::Int(number) + ": " + error.what());
         }
     }
+    CheckTutorials(layout);
     return layout;
 }
 
 Engine::GameObject& TrackLoader::Build(const TrackLayout::Template& layout)
 {
     if (!layout.isTrack) {
-        return BuildPiece(layout.pieces.front(), nullptr, 0.0f, layout.name);
+        return BuildPiece(layout.pieces.front(), nullptr, 0.0f, layout.name, nullptr);
     }
     Engine::GameObject& root = Engine::GameObject::Create(layout.name);
+    TutorialParts tutorial;
     float z = 0.0f;
     for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
         const TrackLayout::Piece& piece = layout.pieces[i];
         z += i == 0 ? piece.start : layout.pieces[i - 1].end + piece.start;
-        BuildPiece(piece, &root.transform(), z, layout.name);
+        BuildPiece(piece, &root.transform(), z, layout.name, &tutorial);
     }
     root.AddComponent<Track>();
+    if (tutorial.any) {
+        AddTutorial(root, tutorial);
+    }
     return root;
 }
 

@@ -33,7 +33,23 @@ namespace Content {
 //                                         sequence of the piece), witchstart, witchend, bridge,
 //                                         bridgeend (camera turns), portal, portalexit (the piece's
 //                                         theme portal), dash, punch, disarm (attack arming)
+//   spawn <Template> z= ahead=<f> [lane=|x=] [width=]   a volume across the lanes that takes a copy
+//                                         from the level's pools (a boss's minions, the chase's
+//                                         animals) and sets it down on the lane, `ahead` units from
+//                                         the runner (behind it when negative), set going
+//   step <Name> z= [lane=|x=] [width=]    a tutorial step's volume, with the sequence that shows the
+//                                         step's gesture hint while the game stands still; the names,
+//                                         in step order, and the gesture that passes each: jump (swipe
+//                                         up), slide (down), switchleft (left), switchright (right),
+//                                         tackle (down), punch (left), powerup (double tap)
+//   cinematic <Name> z= [lane=|x=] [width=]   the tutorial's closing volume; its sequence shows the
+//                                         villain
+//   villain <Name> z= [lane=|x=] [y=]     the villain the tutorial ends on, hidden until then, with
+//                                         its camera "<Name>Cam"
 //   sky <Key> color=<r,g,b[,a]> [texture=<name>]   a sky material
+//
+// A track with steps carries the tutorial (a TutorialSequence on its child "TutorialSequence")
+// over them: each step once, all seven, the closing volume and the villain once each.
 //
 // Every template is registered as an engine template and in the asset catalogue under its name,
 // and every sky as a catalogue material. A statement that does not read is reported with its file

@@ -7,6 +7,7 @@
 #include "Project/Scripts/Core/Player.h"
 #include "Project/Scripts/Core/PlayerData.h"
 #include "Project/Scripts/Core/ScreenManager.h"
+#include "Project/Scripts/Core/Track.h"
 #include "Project/Scripts/Core/TutorialSequence.h"
 #include "Project/Scripts/ScriptableObjects/Level.h"
 #include "Project/Scripts/UI/LoadingScreen.h"
@@ -54,7 +55,7 @@ protected:
     std::vector<std::string> loaded;
 };
 
-TEST_F(RunFlowContent, TheHomeSceneHoldsTheRunManagersWithTheTutorialTwoLevelsAndTheFiveWorlds)
+TEST_F(RunFlowContent, TheHomeSceneHoldsTheRunManagersWithTheTutorialThreeLevelsAndTheFiveWorlds)
 {
     LevelManager* level = LevelManager::Instance();
     ASSERT_NE(level, nullptr);
@@ -63,7 +64,7 @@ TEST_F(RunFlowContent, TheHomeSceneHoldsTheRunManagersWithTheTutorialTwoLevelsAn
     ASSERT_NE(ScreenManager::Instance(), nullptr);
     ASSERT_NE(ScreenManager::Instance()->LoadingScreen(), nullptr);
     EXPECT_FALSE(ScreenManager::Instance()->LoadingScreen()->gameObject().activeSelf());
-    EXPECT_THAT(SceneNames(level->levels), ElementsAre("Level1", "Level2", "Level3"));
+    EXPECT_THAT(SceneNames(level->levels), ElementsAre("Level1", "Level2", "Level3", "Level4"));
     EXPECT_THAT(SceneNames(level->endless), ElementsAre("Village", "Forest", "Mountain", "Underground", "Palace"));
 }
 
@@ -71,7 +72,7 @@ TEST_F(RunFlowContent, EveryLevelAndWorldLoadsFromHomeAndTheManagersSurviveTheWa
 {
     LevelManager* level = LevelManager::Instance();
     std::size_t runs = 0;
-    for (int index = 0; index < 3; ++index) {
+    for (int index = 0; index < 4; ++index) {
         PlayerData::SetCurrentLevel(index);
         level->currentMode = GameMode::Level;
         level->LoadGame();
@@ -87,24 +88,38 @@ TEST_F(RunFlowContent, EveryLevelAndWorldLoadsFromHomeAndTheManagersSurviveTheWa
         level->LoadHome({});
         Seconds(4);
     }
-    EXPECT_THAT(loaded, ElementsAre("Level1", "Level2", "Level3", "Village", "Forest", "Mountain", "Underground", "Palace"));
+    EXPECT_THAT(loaded, ElementsAre("Level1", "Level2", "Level3", "Level4", "Village", "Forest", "Mountain", "Underground", "Palace"));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Home");
     EXPECT_EQ(LevelManager::Instance(), level);
     EXPECT_EQ(World::FindObjectsOfType<LevelManager>(true).size(), 1u);
     EXPECT_EQ(World::FindObjectsOfType<ScreenManager>(true).size(), 1u);
 }
 
+// The tutorial comes with the first level's track, once the level is built.
 TEST_F(RunFlowContent, TheTutorialLevelCarriesTheTutorialUntilItIsComplete)
 {
-    LevelManager::Instance()->LoadGame();
+    LevelManager* level = LevelManager::Instance();
+    const auto untilBuilt = [this] {
+        for (int i = 0; i < 300 && World::FindObjectOfType<Track>() == nullptr; ++i) {
+            Frame();
+        }
+        return World::FindObjectOfType<Track>();
+    };
+    level->LoadGame();
     UntilLoaded(1);
-    EXPECT_NE(World::FindObjectOfType<TutorialSequence>(), nullptr);
+    ASSERT_NE(untilBuilt(), nullptr);
+    const TutorialSequence* tutorial = World::FindObjectOfType<TutorialSequence>();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(tutorial->jumpSequence && tutorial->powerUp && tutorial->cinematicSequence && tutorial->zhurikCam);
 
-    LevelManager::Instance()->LoadHome({});
+    level->LoadHome({});
     Seconds(4);
     PlayerData::SetIsTutorialComplete(true);
-    LevelManager::Instance()->LoadGame();
+    level->LoadGame();
     UntilLoaded(2);
+    const Track* track = untilBuilt();
+    ASSERT_NE(track, nullptr) << "the track itself stays";
+    EXPECT_EQ(track->gameObject().name().rfind("Level1Track", 0), 0u);
     EXPECT_EQ(World::FindObjectOfType<TutorialSequence>(true), nullptr);
 }
 

@@ -73,7 +73,7 @@ TEST_F(TracksContent, EveryTrackFileReadsWithoutErrors)
 
 TEST_F(TracksContent, LevelsAndLevelScenesFindTheirTracksPiecesAndSkiesInTheCatalogue)
 {
-    for (const char* level : {"Level2", "Level3", "Village"}) {
+    for (const char* level : {"Level1", "Level2", "Level3", "Level4", "Village", "Forest", "Mountain", "Underground", "Palace"}) {
         const Level* asset = Engine::Resources::Load<Level>(level);
         ASSERT_NE(asset, nullptr) << level;
         EXPECT_EQ(AssetCatalog::KindOf(asset->levelAsset.RuntimeKey()), AssetCatalog::EntryKind::Template) << level;
@@ -194,6 +194,47 @@ TEST(TrackLoader, ReportsEachBadLineAndKeepsTheRest)
     EXPECT_FLOAT_EQ(items[0].z, -4.0f);
     ASSERT_EQ(layout.skies.size(), 1u);
     EXPECT_EQ(layout.skies[0].color, Engine::Color(0.0f, 0.0f, 1.0f));
+}
+
+} // namespace
+
+namespace {
+
+// A tutorial belongs to one track, each part once; what is missing is reported for the track.
+TEST(TrackLoader, ChecksTheTutorialPartsAndSpawnVolumes)
+{
+    const std::string text = "segment Lone start=5 end=5\n"
+                             "  step jump z=0\n"
+                             "track Lesson\n"
+                             "piece A start=20 end=20\n"
+                             "  step jump z=-10\n"
+                             "  step fly z=-5\n"
+                             "  step jump z=0\n"
+                             "  step slide z=5 lane=1 width=2\n"
+                             "  cinematic End z=10\n"
+                             "  cinematic Again z=12\n"
+                             "  spawn Wolf lane=-1 z=0\n"
+                             "  spawn Wolf lane=-1 z=2 ahead=-12\n";
+    const Content::TrackLayout layout = TrackLoader::Parse("Lesson.track", text);
+
+    EXPECT_THAT(layout.errors,
+                testing::ElementsAre("Lesson.track:2: jump: a tutorial belongs to a track",
+                                     "Lesson.track:6: unknown tutorial step fly",
+                                     "Lesson.track:7: tutorial step jump given twice",
+                                     "Lesson.track:10: Again given twice",
+                                     "Lesson.track:11: missing ahead=",
+                                     "Lesson.track: Lesson has a tutorial without its step switchleft",
+                                     "Lesson.track: Lesson has a tutorial without its step switchright",
+                                     "Lesson.track: Lesson has a tutorial without its step tackle",
+                                     "Lesson.track: Lesson has a tutorial without its step punch",
+                                     "Lesson.track: Lesson has a tutorial without its step powerup",
+                                     "Lesson.track: Lesson has a tutorial without its villain"));
+    ASSERT_EQ(layout.templates.size(), 2u);
+    const auto& items = layout.templates[1].pieces[0].items;
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_FLOAT_EQ(items[1].x, 1.25f);
+    EXPECT_FLOAT_EQ(items[1].width, 2.0f);
+    EXPECT_FLOAT_EQ(items[3].ahead, -12.0f);
 }
 
 } // namespace

@@ -1,0 +1,216 @@
+#include "Content/Content.h"
+
+#include "Project/Support/SaveDataFixture.h"
+
+#include "Project/Scripts/Core/BaseScreen.h"
+#include "Project/Scripts/Core/Character.h"
+#include "Project/Scripts/Core/LevelManager.h"
+#include "Project/Scripts/Core/Player.h"
+#include "Project/Scripts/Core/PlayerData.h"
+#include "Project/Scripts/Core/ScreenManager.h"
+#include "Project/Scripts/Core/TutorialSequence.h"
+#include "Project/Scripts/UI/StoryBoard/StorySequence.h"
+
+#include "Platform/Engine/Cameras/VirtualCamera.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Input.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/UI/UI.h"
+#include "Platform/Engine/World.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+
+using namespace Engine;
+using Action = Enums::InputAction;
+
+namespace {
+
+// A first launch played from the level load on the content's tutorial track ("Level1Track"), with
+// the gestures a player's finger makes: swipes and double taps on the touch screen.
+class TutorialLevelContent : public Testing::SaveDataFixture {
+protected:
+    void SetUp() override
+    {
+        SaveDataFixture::SetUp();
+        Content::RegisterAll();
+        PlayerData::SetIsUiTutorialComplete(true);
+        PlayerData::SetUiTotorialState(2);
+        World::Boot("Home");
+        // No outside host answers: the "No Internet" dialog is waved away.
+        const auto offline = [] {
+            const GameObject* title = UI::Find("UI/DialogBox/PopUp/Title");
+            return title != nullptr && UI::IsVisible(*title) && title->GetComponent<Text>()->text() == "No Internet";
+        };
+        for (int i = 0; i < 600 && !offline(); ++i) {
+            Frame();
+        }
+        ASSERT_TRUE(UI::Press("UI/DialogBox/PopUp/Default"));
+        Frames(2);
+
+        LevelManager::OnLevelComplete.Subscribe([this] { ++completions; });
+        LevelManager& run = *LevelManager::Instance();
+        run.currentMode = GameMode::Level;
+        PlayerData::SetCurrentLevel(0);
+        run.LoadGame();
+        PlayUntil([&run] { return run.IsLevelPlaying(); }, 15.0);
+        ASSERT_TRUE(run.IsLevelPlaying());
+        ASSERT_EQ(SceneManager::GetActiveScene().name(), "Level1");
+        tutorial = World::FindObjectOfType<TutorialSequence>();
+        ASSERT_NE(tutorial, nullptr);
+    }
+
+    void PlayUntil(const std::function<bool()>& done, double seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0) && !done(); ++i) {
+            Frame();
+            died = died || Player::Instance()->IsDead();
+        }
+    }
+
+    // A finger down, dragged, lifted: one frame each.
+    void Swipe(Vector2 delta)
+    {
+        const Vector2 from{540.0f, 960.0f};
+        InputSim::SetTouches({Touch{1, TouchPhase::Began, from, {}, 1}});
+        Frame();
+        InputSim::SetTouches({Touch{1, TouchPhase::Moved, from + delta, delta, 1}});
+        Frame();
+        InputSim::SetTouches({Touch{1, TouchPhase::Ended, from + delta, {}, 1}});
+        Frame();
+    }
+
+    void Tap()
+    {
+        const Vector2 at{540.0f, 960.0f};
+        InputSim::SetTouches({Touch{1, TouchPhase::Began, at, {}, 1}});
+        Frame();
+        InputSim::SetTouches({Touch{1, TouchPhase::Ended, at, {}, 1}});
+        Frame();
+    }
+
+    void Gesture(Action action)
+    {
+        switch (action) {
+        case Action::UpSwipe: Swipe({0.0f, 200.0f}); break;
+        case Action::DownSwipe: Swipe({0.0f, -200.0f}); break;
+        case Action::LeftSwipe: Swipe({-200.0f, 0.0f}); break;
+        case Action::RightSwipe: Swipe({200.0f, 0.0f}); break;
+        case Action::DoubleTap:
+            Tap();
+            Tap();
+            break;
+        }
+        // Past the double-tap window, so the next touch starts afresh.
+        Seconds(0.5);
+    }
+
+    // The runner has entered step `id` and the game has come to a stop.
+    void UntilWaitingAt(int id)
+    {
+        PlayUntil([this, id] { return tutorial->IsPlaying() && tutorial->CurrentTutorial() == id && Time::timeScale() == 0.0f; },
+                  60.0);
+        ASSERT_TRUE(tutorial->IsPlaying()) << "step " << id;
+        ASSERT_EQ(tutorial->CurrentTutorial(), id);
+        ASSERT_EQ(Time::timeScale(), 0.0f) << "step " << id;
+    }
+
+    // What the track holds, by its path under the track's root.
+    const GameObject* OnTrack(const std::string& path) const
+    {
+        const Transform* found = tutorial->transform().parent()->Find(path);
+        return found != nullptr ? &found->gameObject() : nullptr;
+    }
+    bool Shown(const std::string& path) const
+    {
+        const GameObject* go = OnTrack(path);
+        return go != nullptr && go->activeInHierarchy();
+    }
+
+    TutorialSequence* tutorial = nullptr;
+    int completions = 0;
+    bool died = false;
+};
+
+struct Step {
+    const char* object;
+    const char* hint;
+    Action expected;
+    Action wrong;
+};
+
+// In step order: where each step's volume and hint are, the gesture that passes it, and one that does not.
+const Step steps[] = {
+    {"Lesson_Jump/JumpSequence", "SwipeUpHint", Action::UpSwipe, Action::DownSwipe},
+    {"Lesson_Jump/SlideSequence", "SwipeDownHint", Action::DownSwipe, Action::UpSwipe},
+    {"Lesson_Lanes/SwitchLeftSequence", "SwipeLeftHint", Action::LeftSwipe, Action::RightSwipe},
+    {"Lesson_Lanes/SwitchRightSequence", "SwipeRightHint", Action::RightSwipe, Action::LeftSwipe},
+    {"Lesson_Fight/TackleSequence", "SwipeDownHint", Action::DownSwipe, Action::UpSwipe},
+    {"Lesson_Fight/PunchSequence", "SwipeLeftHint", Action::LeftSwipe, Action::RightSwipe},
+    {"Lesson_Fight/PowerUpSequence", "DoubleTapHint", Action::DoubleTap, Action::UpSwipe},
+};
+
+TEST_F(TutorialLevelContent, EachStepWaitsForItsGestureAndTheLevelEndsOnZhurikAndTheKidnapStory)
+{
+    for (int id = 0; id < TutorialSequence::StepCount; ++id) {
+        const Step& step = steps[id];
+        SCOPED_TRACE(step.object);
+        UntilWaitingAt(id);
+        EXPECT_TRUE(Shown(std::string(step.object) + "/" + step.hint));
+
+        // The wrong gesture is swallowed: the game stays stopped and the step waits on.
+        const float z = Player::Instance()->Position().z;
+        Gesture(step.wrong);
+        EXPECT_TRUE(tutorial->IsPlaying());
+        EXPECT_EQ(tutorial->CompletedTutorials(), id);
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+        EXPECT_FLOAT_EQ(Player::Instance()->Position().z, z);
+
+        Gesture(step.expected);
+        EXPECT_FALSE(tutorial->IsPlaying());
+        EXPECT_EQ(tutorial->CompletedTutorials(), id + 1);
+        EXPECT_FALSE(Shown(step.object)) << "a passed step's volume and sequence go off";
+        if (id == TutorialSequence::PowerUpStep) {
+            EXPECT_TRUE(log.Contains("On EpicCharge Activated")) << "the sweetorb filled the meter for the double tap";
+        }
+    }
+    EXPECT_EQ(Player::Instance()->Inventory().enemiesKilled, 2) << "the tackle and the punch";
+
+    bool sawZhurik = false;
+    PlayUntil([&] {
+        sawZhurik = sawZhurik || (Shown("Lesson_End/ZhurikCam") && Shown("Lesson_End/Zhurik"));
+        return ScreenManager::Instance()->CurrentScreen() == BaseScreen::StorySequence();
+    },
+              20.0);
+
+    EXPECT_FALSE(died);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(sawZhurik);
+    ASSERT_EQ(ScreenManager::Instance()->CurrentScreen(), BaseScreen::StorySequence());
+    EXPECT_EQ(BaseScreen::StorySequence()->story, StorySequence::Story::PipKidNap);
+    EXPECT_EQ(PlayerPrefs::GetInt("TutorialComplete", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentLevel", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("UnlockedLevel", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("UiTotorialState", 0), 1);
+    EXPECT_FALSE(LevelManager::Instance()->IsLevelPlaying());
+    EXPECT_GT(PlayerData::Inventory().coins, 0) << "the run is paid into the wallet";
+}
+
+TEST_F(TutorialLevelContent, ARunnerThatIsNotShownTheGestureStandsAtTheFirstStep)
+{
+    UntilWaitingAt(0);
+    const float z = Player::Instance()->Position().z;
+    Seconds(10);
+    EXPECT_FLOAT_EQ(Player::Instance()->Position().z, z);
+    EXPECT_FALSE(Player::Instance()->IsDead());
+    EXPECT_TRUE(tutorial->IsPlaying());
+    EXPECT_EQ(completions, 0);
+}
+
+} // namespace
