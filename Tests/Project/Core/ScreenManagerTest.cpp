@@ -2,10 +2,12 @@
 
 #include "Project/Scripts/Core/PlayerData.h"
 
+#include "Platform/Engine/Addressables/AssetCatalog.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/AudioListener.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/Resources.h"
 #include "Platform/Engine/UI/UI.h"
 
 #include <gmock/gmock.h>
@@ -383,19 +385,24 @@ TEST_F(ScreenFramework, TheReleasePanelHidingItselfFromItsOnHideEndsOutOfTheShow
 
 TEST_F(ScreenFramework, CleanUpBeforeALevelDropsTheStoryOnlyWhileItIsCurrent)
 {
+    Engine::Resources::RegisterTemplate("Comic", []() -> Engine::GameObject& { return Engine::GameObject::Create("Comic"); });
+    Engine::AddressableAssets::AssetCatalog::RegisterTemplate("Comic", "Comic");
+    storySequence->introStoryBoard = Engine::AddressableAssets::AssetReference("Comic");
     StartOnline();
-    Engine::GameObject& comic = Engine::GameObject::Create("Comic", &storySequence->transform());
     log.Clear();
 
     manager->CleanUp();
     Frame();
-    EXPECT_FALSE(comic.IsPendingDestroy()) << "a story that is not current keeps its comic";
-    EXPECT_THAT(log.Messages(), ElementsAre("CharacterSelect OnGroupInActive"));
+    EXPECT_THAT(log.Messages(), ElementsAre("CharacterSelect OnGroupInActive")) << "no story to drop while it is not current";
+    EXPECT_EQ(manager->CurrentScreen(), mainMenu);
 
+    storySequence->story = StorySequence::Story::Intro;
     manager->SetScreen(storySequence);
-    Frames(2);
+    Seconds(0.5);
+    Engine::GameObject* comic = storySequence->Comic();
+    ASSERT_NE(comic, nullptr) << "the comic copy is on screen";
     manager->CleanUp();
-    EXPECT_TRUE(comic.IsPendingDestroy());
+    EXPECT_TRUE(comic->IsPendingDestroy());
 }
 
 TEST_F(ScreenFramework, TheAppGoingToTheBackgroundDuringARunPausesAudioAndOpensThePauseMenu)
