@@ -45,6 +45,9 @@ void CharacterRelease::OnShow()
         text->SetText(level->characterName + " has been released");
     }
     DestroyShowcase();
+    if (!level->showcasePrefab.IsValid()) {
+        return;
+    }
     AssetManager* assets = AssetManager::Instance();
     Engine::GameObject* model = Engine::Resources::Instantiate(level->showcasePrefab);
     if (model == nullptr) {

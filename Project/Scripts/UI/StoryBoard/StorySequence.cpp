@@ -124,10 +124,12 @@ Engine::Routine StorySequence::LoadShowCaseAsset(std::string key)
     _comic.Reset(copy);
 }
 
-void StorySequence::ReleaseComic()
+void StorySequence::ReleaseComic(bool orFirstChild)
 {
     if (Engine::GameObject* copy = _comic.get()) {
         Engine::Object::Destroy(copy);
+    } else if (orFirstChild && transform().childCount() > 0) {
+        Engine::Object::Destroy(&transform().GetChild(0).gameObject());
     }
     _comic.Reset(nullptr);
     if (_comicLoad.IsValid()) {
@@ -151,6 +153,6 @@ void StorySequence::DestroyStorySequence()
         }
     }
     StopCoroutine(_comicRoutine);
-    ReleaseComic();
+    ReleaseComic(true);
     screens->SetScreen(_screenToSet.get());
 }

@@ -75,7 +75,8 @@ private:
     Engine::Routine ComicDisplay();
     void StartLoad(const Engine::AddressableAssets::AssetReference& reference);
     // Destroys the copy and releases its template, so a copy is always the screen's only child.
-    void ReleaseComic();
+    // With `orFirstChild`, a comic the scene placed there itself goes too.
+    void ReleaseComic(bool orFirstChild = false);
 
     Engine::Ref<BaseScreen> _screenToSet;
     Engine::Ref<Engine::GameObject> _comic;
