@@ -81,7 +81,11 @@ TEST_F(StorySession, AnUnsteeredRunnerWinsTheLevelAndNextPlaysTheOneAfter)
     Step(240);
     EXPECT_GT(Runner().Position().z, pausedAt + 10.0f);
 
-    ASSERT_TRUE(UntilScreen(BaseScreen::LevelComplete(), 150.0)) << "the level was never completed";
+    ASSERT_TRUE(Until([] { return Run().IsWinSegment(); }, 120.0)) << "the mission was never met";
+    Step(2);
+    EXPECT_EQ(Label("UI/Screens/Gameplay/MilestoneToast/Percent"), "100%");
+    EXPECT_TRUE(Engine::UI::IsVisible(*Engine::UI::Find("UI/Screens/Gameplay/MilestoneAchieved")));
+    ASSERT_TRUE(UntilScreen(BaseScreen::LevelComplete(), 30.0)) << "the level was never completed";
     EXPECT_FALSE(Runner().IsDead()) << "the centre lane carries no harm";
     EXPECT_THAT(screensShown, ElementsAre("Gameplay", "PauseMenu", "Gameplay", "LevelComplete"));
 
@@ -170,6 +174,7 @@ TEST_F(StorySession, ADeathIsRevivedWithGemsAtAPriceThatRisesByFour)
 {
     PlayFromTheMainMenu();
     DieOnTheRightLane();
+    EXPECT_FALSE(Engine::UI::IsVisible(*Engine::UI::Find("UI/Screens/Gameplay/Score"))) << "the HUD went with the death";
     EXPECT_EQ(Label("UI/Screens/SaveMe/Price"), "4");
     EXPECT_EQ(Label("UI/Screens/SaveMe/TotalGems"), "5");
 
@@ -181,6 +186,8 @@ TEST_F(StorySession, ADeathIsRevivedWithGemsAtAPriceThatRisesByFour)
     ASSERT_TRUE(PressWhenVisible(UseGems));
     ASSERT_TRUE(UntilScreen(BaseScreen::Gameplay(), 3.0)) << "the revive did not go back to the run";
     EXPECT_EQ(WalletField("gems"), 1) << "the four gems are spent and saved";
+    Step(2);
+    EXPECT_TRUE(Engine::UI::IsVisible(*Engine::UI::Find("UI/Screens/Gameplay/Score"))) << "the HUD is back";
     EXPECT_THAT(GameEvents(), ElementsAre("Started(Level_1 0)", PlayerDie(),
                                           "Sink(4 gem currency {spot=save_me, level=Level2})"));
 
