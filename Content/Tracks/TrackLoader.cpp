@@ -1,6 +1,8 @@
 #include "Content/Tracks/TrackLoader.h"
 
 #include "Project/Scripts/Core/AudioTrack.h"
+#include "Project/Scripts/Core/LevelClient.h"
+#include "Project/Scripts/Core/LevelManager.h"
 #include "Project/Scripts/Core/Constants.h"
 #include "Project/Scripts/Core/MilestoneAchieved.h"
 #include "Project/Scripts/Core/Player.h"
@@ -26,6 +28,7 @@
 #include "Platform/Engine/SpriteRenderer.h"
 #include "Platform/Engine/TextForm.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Engine/World.h"
 
 #include <array>
 #include <cstdlib>
@@ -46,7 +49,7 @@ using ItemKind = TrackLayout::ItemKind;
 
 const std::set<std::string> triggerActions = {"winmusic", "finish",    "celebrate",  "witchstart", "witchend",
                                               "bridge",   "bridgeend", "portal",     "portalexit", "dash",
-                                              "punch",    "disarm"};
+                                              "punch",    "disarm",    "replayfinish"};
 
 // The portal's sprite colours (design data).
 const std::vector<Engine::Color> portalColors = {{0.55f, 0.2f, 0.95f, 1.0f}, {0.1f, 0.75f, 0.95f, 1.0f}, {0.95f, 0.45f, 0.1f, 1.0f}};
@@ -460,6 +463,19 @@ std::function<void()> TriggerAction(const Item& item, Engine::GameObject& piece)
     }
     if (action == "punch") {
         return [] { PlayerCall(&Player::OnEnablePunchMode); };
+    }
+    if (action == "replayfinish") {
+        // Once the tutorial is done its level plays as a plain course, and the closing cinematic
+        // has nobody to end it: the level's own finish piece comes instead.
+        return [] {
+            const LevelManager* level = LevelManager::Instance();
+            LevelClient* client = Engine::World::FindObjectOfType<LevelClient>();
+            if (level == nullptr || client == nullptr || !level->IsLevelPlaying() || level->IsWinSegment() ||
+                Engine::World::FindObjectOfType<TutorialSequence>() != nullptr) {
+                return;
+            }
+            client->LoadWinSegment();
+        };
     }
     return [] { PlayerCall(&Player::OnDisableDashPunchMode); };
 }

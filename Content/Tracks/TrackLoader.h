@@ -32,7 +32,9 @@ namespace Content {
 //                                         the runner enters: winmusic, finish, celebrate (the finish
 //                                         sequence of the piece), witchstart, witchend, bridge,
 //                                         bridgeend (camera turns), portal, portalexit (the piece's
-//                                         theme portal), dash, punch, disarm (attack arming)
+//                                         theme portal), dash, punch, disarm (attack arming),
+//                                         replayfinish (the level's finish piece, when the track's
+//                                         tutorial is already done and gone)
 //   spawn <Template> z= ahead=<f> [lane=|x=] [width=]   a volume across the lanes that takes a copy
 //                                         from the level's pools (a boss's minions, the chase's
 //                                         animals) and sets it down on the lane, `ahead` units from

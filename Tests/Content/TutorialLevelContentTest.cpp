@@ -9,6 +9,7 @@
 #include "Project/Scripts/Core/PlayerData.h"
 #include "Project/Scripts/Core/ScreenManager.h"
 #include "Project/Scripts/Core/TutorialSequence.h"
+#include "Project/Scripts/UI/LevelComplete.h"
 #include "Project/Scripts/UI/StoryBoard/StorySequence.h"
 
 #include "Platform/Engine/Cameras/VirtualCamera.h"
@@ -42,6 +43,7 @@ protected:
         Content::RegisterAll();
         PlayerData::SetIsUiTutorialComplete(true);
         PlayerData::SetUiTotorialState(2);
+        PlayerData::SetIsTutorialComplete(TutorialDone());
         World::Boot("Home");
         // No outside host answers: the "No Internet" dialog is waved away.
         const auto offline = [] {
@@ -63,8 +65,10 @@ protected:
         ASSERT_TRUE(run.IsLevelPlaying());
         ASSERT_EQ(SceneManager::GetActiveScene().name(), "Level1");
         tutorial = World::FindObjectOfType<TutorialSequence>();
-        ASSERT_NE(tutorial, nullptr);
+        ASSERT_EQ(tutorial == nullptr, TutorialDone());
     }
+
+    virtual bool TutorialDone() const { return false; }
 
     void PlayUntil(const std::function<bool()>& done, double seconds)
     {
@@ -211,6 +215,34 @@ TEST_F(TutorialLevelContent, ARunnerThatIsNotShownTheGestureStandsAtTheFirstStep
     EXPECT_FALSE(Player::Instance()->IsDead());
     EXPECT_TRUE(tutorial->IsPlaying());
     EXPECT_EQ(completions, 0);
+}
+
+// The level played again once the tutorial is done: a plain course, steered as a player would.
+class TutorialLevelReplay : public TutorialLevelContent {
+protected:
+    bool TutorialDone() const override { return true; }
+};
+
+TEST_F(TutorialLevelReplay, TheLessonsAreAPlainCourseThatEndsInTheFinishPiece)
+{
+    // Where the runner makes each move: 5 to 6 units before what the step teaches.
+    const std::pair<float, Action> moves[] = {{31.0f, Action::UpSwipe},    {66.0f, Action::DownSwipe},
+                                              {96.0f, Action::LeftSwipe},  {131.0f, Action::RightSwipe},
+                                              {169.0f, Action::DownSwipe}, {201.0f, Action::LeftSwipe}};
+    Player& player = *Player::Instance();
+    for (const auto& [z, action] : moves) {
+        PlayUntil([&player, z = z] { return player.Position().z >= z; }, 30.0);
+        ASSERT_FALSE(died) << "before z " << z;
+        Gesture(action);
+    }
+    EXPECT_EQ(player.Inventory().enemiesKilled, 2);
+    PlayUntil([] { return LevelManager::Instance()->IsWinSegment(); }, 10.0);
+    ASSERT_TRUE(LevelManager::Instance()->IsWinSegment());
+    EXPECT_EQ(PlayerData::CurrentLevel(), 1);
+    PlayUntil([] { return ScreenManager::Instance()->CurrentScreen() == BaseScreen::LevelComplete(); }, 20.0);
+    EXPECT_EQ(ScreenManager::Instance()->CurrentScreen(), BaseScreen::LevelComplete());
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(died);
 }
 
 } // namespace
