@@ -199,6 +199,12 @@ int Session::Play()
             return Finish(GameFailed);
         }
         if (!options_.seconds && now > options_.sessionLimit) {
+            // An endless run the autopilot never loses has been played for as long as a session lasts.
+            const LevelManager* levels = LevelManager::Instance();
+            if (options_.plan == Options::Plan::Endless && levels != nullptr && levels->IsLevelPlaying() &&
+                levels->currentMode == GameMode::Endless) {
+                return Finish(Planned);
+            }
             failure_ = "the plan was not done after " + std::to_string(static_cast<int>(options_.sessionLimit)) + " s";
             return Finish(GameFailed);
         }
