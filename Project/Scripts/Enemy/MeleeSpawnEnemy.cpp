@@ -24,12 +24,14 @@ void MeleeSpawnEnemy::OnDisable()
     }
 }
 
+// The death sends it back to its pool through its reset: one still in its defeat flight or
+// waiting after it would come back from the pool shrunk to nothing and with its collider off.
 void MeleeSpawnEnemy::LateUpdate()
 {
     MeleeEnemy::LateUpdate();
     const Player* player = Player::Instance();
     if (gameObject().activeSelf() && player != nullptr && player->IsDead()) {
-        gameObject().SetActive(false);
+        ResetEnemy();
     }
 }
 

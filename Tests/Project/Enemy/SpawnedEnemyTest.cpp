@@ -68,6 +68,30 @@ TEST_F(SpawnedEnemies, ADefeatedMinionGoesBackToItsPoolAfterItsFlight)
     EXPECT_EQ(minion.transform().localScale(), Vector3::one());
 }
 
+TEST_F(SpawnedEnemies, AMinionDefeatedJustBeforeTheRunnerDiesComesBackWholeFromItsPool)
+{
+    Into("Sliding");
+    MeleeSpawnEnemy& minion = MakeEnemy<MeleeSpawnEnemy>({0.0f, 0.0f, 500.0f});
+    Frame();
+    Touch(minion);
+    Frames(70);
+    ASSERT_EQ(minion.transform().localScale(), Vector3::zero()) << "landed, waiting for its reset";
+    KillRunner();
+    Frame();
+    ASSERT_FALSE(Active(minion));
+
+    player->SaveMe();
+    Frames(120);
+    ASSERT_TRUE(runner->IsRunning());
+    minion.transform().SetPosition({0.0f, 0.0f, RunnerPosition().z + 20.0f});
+    minion.gameObject().SetActive(true);
+    EXPECT_EQ(minion.transform().localScale(), Vector3::one());
+    EXPECT_TRUE(minion.collider->enabled());
+    EXPECT_FALSE(minion.IsFlying());
+    Touch(minion);
+    EXPECT_TRUE(player->IsDying()) << "a live minion again";
+}
+
 TEST_F(SpawnedEnemies, AMinionThatKillsTheRunnerCelebratesThenHidesWithTheDeath)
 {
     Run();
