@@ -236,6 +236,8 @@ TEST_F(StoryContent, TheFourthLevelMeetsEveryKindAndItsAbilityMissionEndsInTheFi
                              "Axe", "ChaserMinion", "Wolf", "MeleeMinion"}) {
         EXPECT_EQ(met.count(kind), 1u) << kind;
     }
+    // Each lap brings a chaser on, and the pool reuses the ones that have run off.
+    EXPECT_LE(Spawnner::Instance()->PoolSize("ChaserMinion"), 2u);
     for (const char* line : {"On Magneto Activated", "On Armor Activated", "On CoinMultiplier Activated",
                              "On EpicCharge Activated", "On Invincible Activated"}) {
         EXPECT_TRUE(log.Contains(line)) << line;
