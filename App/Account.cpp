@@ -310,6 +310,9 @@ void Account::PollRun()
         run_.enemies = inv.enemiesKilled;
     }
     if (inv.abiltyUsed != run_.abilities) {
+        if (inv.abiltyUsed > run_.abilities) {
+            Add("run", "special ability used (" + std::to_string(inv.abiltyUsed) + ")", {{"event", "ability"}, {"abilitiesUsed", inv.abiltyUsed}});
+        }
         run_.abilities = inv.abiltyUsed;
     }
 

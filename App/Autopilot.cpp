@@ -367,7 +367,7 @@ float Autopilot::Contact(const Thing& thing, float speed)
 }
 
 // Higher is better: room before the first thing that only leaving the lane passes, pickups, the centre.
-float Autopilot::LaneScore(const std::vector<Thing>& things, int lane, int currentLane, float speed, float lookahead) const
+float Autopilot::LaneScore(const std::vector<Thing>& things, int lane, int currentLane, float lookahead) const
 {
     float firstBlock = lookahead + 10.0f;
     int pickups = 0;
@@ -398,7 +398,6 @@ float Autopilot::LaneScore(const std::vector<Thing>& things, int lane, int curre
             ++actions;
         }
     }
-    (void)speed;
     float score = firstBlock + static_cast<float>(pickups) * 1.5f - static_cast<float>(actions) * 0.5f - static_cast<float>(std::abs(lane)) * 0.5f;
     if (lane == currentLane) {
         score += 2.0f;
@@ -525,14 +524,14 @@ void Autopilot::Steer(Player& player, Character& character, double now)
         return;
     }
     // Leave a lane for a clearer one while there is time to switch.
-    const float here = LaneScore(things, lane, lane, speed, lookahead);
+    const float here = LaneScore(things, lane, lane, lookahead);
     float bestScore = here;
     int bestLane = lane;
     for (int other : {lane - 1, lane + 1}) {
         if (other < -1 || other > 1 || !CanSwitch(things, lane, other, speed, false)) {
             continue;
         }
-        const float score = LaneScore(things, other, lane, speed, lookahead);
+        const float score = LaneScore(things, other, lane, lookahead);
         if (score > bestScore + 0.5f) {
             bestScore = score;
             bestLane = other;

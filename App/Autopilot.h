@@ -61,7 +61,7 @@ private:
     void Gesture(Finger::Swipe direction, const char* why);
     void Move(int fromLane, int toLane, const char* why);
     static float Contact(const Thing& thing, float speed);
-    float LaneScore(const std::vector<Thing>& things, int lane, int currentLane, float speed, float lookahead) const;
+    float LaneScore(const std::vector<Thing>& things, int lane, int currentLane, float lookahead) const;
     bool CanSwitch(const std::vector<Thing>& things, int from, int to, float speed, bool lastChance) const;
 
     Finger& finger_;
