@@ -189,10 +189,16 @@ void LoadSceneAsync::ReturnToMainMenu()
     if (LoadingScreen* loading = screens->LoadingScreen()) {
         loading->Hide();
     }
-    // On the main menu already, its objects would be set up again; that set-up comes with the
-    // home screen's own work.
-    if (screens->CurrentScreen() != BaseScreen::MainMenu()) {
-        screens->SetScreen(BaseScreen::MainMenu());
+    ::MainMenu* menu = BaseScreen::MainMenu();
+    if (screens->CurrentScreen() != menu) {
+        screens->SetScreen(menu);
+        return;
+    }
+    // Still on the menu that started the run: its stage went with Run and its showcase with the
+    // clean-up, so it sets them up again.
+    if (menu != nullptr) {
+        menu->SetMainMenuObjects();
+        menu->TurnOnMenuObjects();
     }
 }
 

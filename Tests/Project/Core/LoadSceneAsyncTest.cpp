@@ -262,10 +262,12 @@ TEST_F(SceneLoader, AnErrorDismissedOnTheMainMenuSetsNoScreenAgain)
     LoadSceneAsync loader(std::string("Forest"));
     GoOffline();
     Step(loader);
+    log.Clear();
     ASSERT_TRUE(Engine::UI::Press(*okButton));
     EXPECT_FALSE(manager->IsSwitching());
     EXPECT_EQ(manager->CurrentScreen(), mainMenu);
     EXPECT_FALSE(Shown(loading));
+    EXPECT_TRUE(log.Contains("Character identified : Toran")) << "the menu sets its stage and showcase up again";
 }
 
 // --- one download per loader ---------------------------------------------------------------------
