@@ -85,6 +85,8 @@ float LevelManager::CurrentMissionProgress() const
 
 bool LevelManager::IsLoadingLevel() const { return IsRoutineRunning(_levelLoad); }
 
+bool LevelManager::IsLoadingHome() const { return IsRoutineRunning(_homeLoad); }
+
 void LevelManager::LoadGame()
 {
     Engine::Debug::Log("Loading Game : ");
@@ -99,6 +101,12 @@ void LevelManager::LoadNextLevel()
     // A second load would run two scene loaders against each other and load the character twice.
     if (IsLoadingLevel()) {
         Engine::Debug::LogWarning("Level load already running");
+        return;
+    }
+    // A result screen's buttons stay live while the way home runs: a level loaded meanwhile would
+    // be replaced by the home scene with its run still going.
+    if (IsLoadingHome()) {
+        Engine::Debug::LogWarning("Home load already running");
         return;
     }
     if (AudioManager* audio = AudioManager::Instance()) {
@@ -118,6 +126,10 @@ void LevelManager::ReloadLevel()
     // Cleaning up now would tear down the level that the running load is building.
     if (IsLoadingLevel()) {
         Engine::Debug::LogWarning("Level load already running");
+        return;
+    }
+    if (IsLoadingHome()) {
+        Engine::Debug::LogWarning("Home load already running");
         return;
     }
     CleanUp();
@@ -157,7 +169,15 @@ void LevelManager::CleanUp()
     }
 }
 
-void LevelManager::LoadHome(Callback onComplete) { StartCoroutine(LoadHomeAsync(std::move(onComplete))); }
+void LevelManager::LoadHome(Callback onComplete)
+{
+    // Two home loads would load the home scene twice over and show both callers' screens.
+    if (IsLoadingHome()) {
+        Engine::Debug::LogWarning("Home load already running");
+        return;
+    }
+    _homeLoad = StartCoroutine(LoadHomeAsync(std::move(onComplete)));
+}
 
 void LevelManager::AddEndlessTracks(const std::string& key, Engine::GameObject* track)
 {

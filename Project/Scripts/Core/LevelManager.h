@@ -68,6 +68,8 @@ public:
     float CurrentMissionProgress() const;
     // A level load is running; another one is not started meanwhile.
     bool IsLoadingLevel() const;
+    // The way home is under way; no level load and no second way home start meanwhile.
+    bool IsLoadingHome() const;
 
     // A run from a menu: the menus clean up, then the level loads.
     void LoadGame();
@@ -85,6 +87,7 @@ public:
     void SaveMe();
     void CleanUp();
     // Back to the home scene behind the loading screen; `onComplete` shows the screen wanted next.
+    // Ignored while the way home is already under way.
     void LoadHome(Callback onComplete);
 
     // Endless theme tracks: a registry by key and the track now running. Nothing chains them yet,
@@ -119,4 +122,5 @@ private:
     Engine::Ref<Engine::GameObject> _currentEndlessTrack;
     int _index = 0;
     Engine::RoutineHandle _levelLoad;
+    Engine::RoutineHandle _homeLoad;
 };

@@ -320,6 +320,40 @@ TEST_F(LevelFlow, GoingHomeCleansUpWaitsASecondLoadsHomeThenShowsTheCallersScree
     EXPECT_EQ(LevelManager::Instance(), level);
 }
 
+TEST_F(LevelFlow, AWayHomeUnderWayTakesNoLevelLoadAndNoSecondWayHome)
+{
+    level->LoadGame();
+    UntilLoaded();
+    std::vector<std::string> events;
+    LevelManager::OnLevelCleanup.Subscribe([&events] { events.push_back("cleanup"); });
+    log.Clear();
+
+    // The map button, pressed twice, then retry: all while the first press's way home runs.
+    level->LoadHome([&events] { events.push_back("first home"); });
+    Frames(10);
+    level->LoadHome([&events] { events.push_back("second home"); });
+    level->ReloadLevel();
+    level->LoadNextLevel();
+    EXPECT_TRUE(level->IsLoadingHome());
+    EXPECT_FALSE(level->IsLoadingLevel());
+    EXPECT_EQ(log.Messages(LogType::Warning), std::vector<std::string>(3, "Home load already running"));
+
+    for (int i = 0; i < 600 && level->IsLoadingHome(); ++i) {
+        Frame();
+    }
+    Frames(300);
+    EXPECT_THAT(events, ElementsAre("cleanup", "first home"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Home");
+    EXPECT_THAT(sceneLoaded, ElementsAre("Level1 speed 10 loading shown")) << "no level was loaded behind the way home";
+
+    // Home again, a run starts as before.
+    level->LoadGame();
+    for (int i = 0; i < 600 && sceneLoaded.size() < 2; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(sceneLoaded.size(), 2u);
+}
+
 TEST_F(LevelFlow, EndlessThemeTracks)
 {
     level->SetEndlessIndex(5);
