@@ -94,7 +94,12 @@ void Enemy::ResetEnemy()
         StopCoroutine(_die);
         _die = {};
     }
+    // A flight cut short leaves no lane curve shown.
+    if (_killFlight && _killCurve) {
+        _killCurve->gameObject().SetActive(false);
+    }
     _killFlight.reset();
+    _killCurve.Reset();
     SetTrigger(Idle);
     transform().SetLocalPosition(CurrentPosition);
     transform().SetRotation(CurrentRotation);
@@ -152,6 +157,7 @@ Engine::Routine Enemy::MoveOnKill(::CurveOnLane curveOnLane)
         curve->transform().SetPosition(transform().position());
         curve->gameObject().SetActive(true);
         _killFlight = curve->Capture();
+        _killCurve.Reset(curve);
         float t = 0.0f;
         // A flight ends at t = 1 at the latest, where the point is exactly the end point.
         while (transform().position().z < _killFlight->end.z && t < 1.0f) {
@@ -160,6 +166,7 @@ Engine::Routine Enemy::MoveOnKill(::CurveOnLane curveOnLane)
             co_await Engine::NextFrame{};
         }
         _killFlight.reset();
+        _killCurve.Reset();
         curve->gameObject().SetActive(false);
     }
     transform().SetLocalScale(Engine::Vector3::zero());

@@ -93,6 +93,7 @@ protected:
 private:
     Engine::RoutineHandle _moveOnKill;
     Engine::RoutineHandle _die;
-    // The defeat curve as it stood when the flight began.
+    // The defeat curve as it stood when the flight began, and the shared lane curve it came from.
     std::optional<QuadraticCurve::Points> _killFlight;
+    Engine::Ref<QuadraticCurve> _killCurve;
 };

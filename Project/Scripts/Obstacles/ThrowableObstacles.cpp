@@ -64,6 +64,7 @@ Engine::Routine ThrowableObstacles::Throw()
         }
         curve->gameObject().SetActive(true);
         _flight = curve->Capture();
+        _flightCurve.Reset(curve);
         float t = 0.0f;
         // A flight ends at t = 1 at the latest, where the point is exactly the end point.
         while (transform().position().z > _flight->end.z && t < 1.0f) {
@@ -71,8 +72,7 @@ Engine::Routine ThrowableObstacles::Throw()
             StepTo(_flight->evaluate(t));
             co_await Engine::NextFrame{};
         }
-        _flight.reset();
-        curve->gameObject().SetActive(false);
+        EndFlight();
     }
     Show(trailVfx, false);
     Show(crackVfx, true);
@@ -92,7 +92,16 @@ void ThrowableObstacles::StopThrow()
         StopCoroutine(_throw);
     }
     _throw = {};
+    EndFlight();
+}
+
+void ThrowableObstacles::EndFlight()
+{
+    if (_flight && _flightCurve) {
+        _flightCurve->gameObject().SetActive(false);
+    }
     _flight.reset();
+    _flightCurve.Reset();
 }
 
 void ThrowableObstacles::OnEnable()
@@ -107,7 +116,7 @@ void ThrowableObstacles::OnDisable()
     if (Player* player = Player::Instance()) {
         player->OnResetOrigin.UnsubscribeOwner(this);
     }
-    _flight.reset();
+    EndFlight();
 }
 
 void ThrowableObstacles::LateUpdate()

@@ -57,6 +57,8 @@ protected:
     // Faces from `next` back to the current position, then moves there.
     void StepTo(Engine::Vector3 next);
     void StopThrow();
+    // A throw that ends early (kicked, or its object hidden) hides its lane curve as a landing does.
+    void EndFlight();
 
 private:
     Engine::Routine Throw();
@@ -68,4 +70,6 @@ private:
     Engine::RoutineHandle _throw;
     // The curve of the throw as it stood when thrown; re-based with the object.
     std::optional<QuadraticCurve::Points> _flight;
+    // The shared lane curve shown for the throw.
+    Engine::Ref<QuadraticCurve> _flightCurve;
 };

@@ -126,7 +126,9 @@ TEST_F(Enemies, ATrackPieceResettingADefeatedEnemyEndsItsFlight)
     Frame();
     Touch(enemy);
     Frames(20);
+    ASSERT_TRUE(Curve(CurveOnLane::SameLaneEnemy)->gameObject().activeSelf());
     enemy.ResetEnemy();
+    EXPECT_FALSE(Curve(CurveOnLane::SameLaneEnemy)->gameObject().activeSelf());
     Frames(120);
     EXPECT_EQ(enemy.transform().position(), Vector3(0.0f, 0.0f, 500.0f));
     EXPECT_EQ(enemy.transform().localScale(), Vector3::one());

@@ -218,12 +218,14 @@ TEST_F(ThrownObjects, EveryThrownObjectHidesWhenTheRunnerDies)
     RunningBoss& boss = Boss();
     Dodgeable& rock = Throw<Dodgeable>(CurveOnLane::LeftLaneObstacle, boss, "Rock");
     Frames(5);
+    ASSERT_TRUE(Curve(CurveOnLane::LeftLaneObstacle)->gameObject().activeSelf());
     ASSERT_TRUE(player->OnObstacleTriggered(TaggedCollider("Obstacle")));
     for (int i = 0; i < 60 && !runner->IsDead(); ++i) {
         Frame();
     }
     Frame();
     EXPECT_FALSE(rock.gameObject().activeSelf());
+    EXPECT_FALSE(Curve(CurveOnLane::LeftLaneObstacle)->gameObject().activeSelf()) << "its lane curve goes with it";
 }
 
 // ---- Dodgeable ----
