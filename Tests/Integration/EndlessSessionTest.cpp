@@ -64,8 +64,16 @@ TEST_F(EndlessSession, AVillageRunEndsInANewRecordThenTheFailedScreenAndHome)
     ASSERT_TRUE(PressWhenVisible("UI/Screens/EndlessLevelOver/Tap", 4.0));
     ASSERT_TRUE(UntilScreen(BaseScreen::LevelFailed(), 2.0));
     ASSERT_TRUE(PressWhenVisible("UI/Screens/LevelFailed/MainPanel/Map", 5.0));
+    // A change of mind while the way home runs: retry is not taken then.
+    Step(10);
+    Engine::UI::Press("UI/Screens/LevelFailed/MainPanel/Next");
     ASSERT_TRUE(UntilScreen(BaseScreen::MainMenu(), 10.0));
+    Step(300);
     EXPECT_EQ(SceneName(), "Home");
+    EXPECT_EQ(Screens().CurrentScreen(), BaseScreen::MainMenu());
+    EXPECT_FALSE(Run().IsLevelPlaying());
+    EXPECT_EQ(GameEvents().back(), "Source(" + std::to_string(gems) + " gem currency {spot=level_failed, level=Level_1})")
+        << "no run started behind the way home";
     EXPECT_THAT(screensShown,
                 ElementsAre("EndLessLevelSelector", "Gameplay", "SaveMe", "EndlessLevelOver", "LevelFailed", "MainMenu"));
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("VillageHighScore", -1), score);
