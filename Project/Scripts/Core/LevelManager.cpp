@@ -176,6 +176,11 @@ void LevelManager::LoadHome(Callback onComplete)
         Engine::Debug::LogWarning("Home load already running");
         return;
     }
+    // The level scene would come in behind the home load and start its run over the menus.
+    if (IsLoadingLevel()) {
+        Engine::Debug::LogWarning("Level load already running");
+        return;
+    }
     _homeLoad = StartCoroutine(LoadHomeAsync(std::move(onComplete)));
 }
 

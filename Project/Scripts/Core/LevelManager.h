@@ -66,7 +66,7 @@ public:
     // 0..1: the run's counters, each capped at its target, over the sum of the current story
     // level's targets; 1 once the finish segment is on the track, and for a level with no targets.
     float CurrentMissionProgress() const;
-    // A level load is running; another one is not started meanwhile.
+    // A level load is running; another one and the way home are not started meanwhile.
     bool IsLoadingLevel() const;
     // The way home is under way; no level load and no second way home start meanwhile.
     bool IsLoadingHome() const;
@@ -87,7 +87,7 @@ public:
     void SaveMe();
     void CleanUp();
     // Back to the home scene behind the loading screen; `onComplete` shows the screen wanted next.
-    // Ignored while the way home is already under way.
+    // Ignored while the way home or a level load is already under way.
     void LoadHome(Callback onComplete);
 
     // Endless theme tracks: a registry by key and the track now running. Nothing chains them yet,

@@ -354,6 +354,23 @@ TEST_F(LevelFlow, AWayHomeUnderWayTakesNoLevelLoadAndNoSecondWayHome)
     EXPECT_EQ(sceneLoaded.size(), 2u);
 }
 
+TEST_F(LevelFlow, TheWayHomeAskedForDuringALevelLoadIsNotTaken)
+{
+    // Next on the result screen, then its map button while the next level loads.
+    level->LoadGame();
+    Frames(10);
+    bool home = false;
+    level->LoadHome([&home] { home = true; });
+    EXPECT_EQ(log.Messages(LogType::Warning), std::vector<std::string>{"Level load already running"});
+    EXPECT_FALSE(level->IsLoadingHome());
+
+    UntilLoaded();
+    Frames(300);
+    EXPECT_THAT(sceneLoaded, ElementsAre("Level1 speed 10 loading shown"));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level1");
+    EXPECT_FALSE(home);
+}
+
 TEST_F(LevelFlow, EndlessThemeTracks)
 {
     level->SetEndlessIndex(5);
