@@ -26,10 +26,10 @@ TEST_F(EndlessSession, AVillageRunEndsInANewRecordThenTheFailedScreenAndHome)
 {
     ReturningPlayer(1);
     Engine::PlayerPrefs::SetInt("ForestHighScore", 40);
-    BootToMainMenu();
+    ASSERT_NO_FATAL_FAILURE(BootToMainMenu());
     ForgetRecords();
 
-    PlayTheVillage();
+    ASSERT_NO_FATAL_FAILURE(PlayTheVillage());
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("CurrentEndLessLevel", -1), 0);
 
     // A few laps of the ring on the safe centre lane, then into the water on the left.
@@ -83,10 +83,10 @@ TEST_F(EndlessSession, ARunBelowTheWorldsRecordGoesStraightToLevelFailedAndKeeps
 {
     ReturningPlayer(1);
     Engine::PlayerPrefs::SetInt("VillageHighScore", 100000);
-    BootToMainMenu();
+    ASSERT_NO_FATAL_FAILURE(BootToMainMenu());
     ForgetRecords();
 
-    PlayTheVillage();
+    ASSERT_NO_FATAL_FAILURE(PlayTheVillage());
     ASSERT_TRUE(SteerIntoDeadlyObstacle(-1));
     ASSERT_TRUE(UntilScreen(BaseScreen::SaveMe(), 5.0));
     ASSERT_TRUE(UntilScreen(BaseScreen::LevelFailed(), 6.0));

@@ -39,7 +39,7 @@ protected:
     {
         SessionFixture::SetUp();
         ReturningPlayer(1);
-        BootToMainMenu();
+        ASSERT_NO_FATAL_FAILURE(BootToMainMenu());
         ForgetRecords();
     }
 
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(StorySession, AnUnsteeredRunnerWinsTheLevelAndNextPlaysTheOneAfter)
 {
-    PlayFromTheMainMenu();
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMainMenu());
     EXPECT_EQ(Label("UI/Screens/Gameplay/LevelBadge/Level"), "Lv. 1");
     EXPECT_THAT(Screens().Panels(), IsEmpty()) << "no bars over the run";
 
@@ -118,7 +118,7 @@ TEST_F(StorySession, AnUnsteeredRunnerWinsTheLevelAndNextPlaysTheOneAfter)
 
 TEST_F(StorySession, TheMapButtonOfAWinGoesHomeToTheLevelMapAndTheFooterBackToTheMenu)
 {
-    PlayFromTheMainMenu();
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMainMenu());
     ASSERT_TRUE(UntilScreen(BaseScreen::LevelComplete(), 150.0));
     ForgetRecords();
 
@@ -146,7 +146,7 @@ TEST_F(StorySession, TheMapButtonOfAWinGoesHomeToTheLevelMapAndTheFooterBackToTh
 
 TEST_F(StorySession, LeavingFromThePauseMenuGoesHomeWithoutAResultAndTheNextRunStartsAfresh)
 {
-    PlayFromTheMainMenu();
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMainMenu());
     Step(300);
     ASSERT_GT(Runner().Inventory().score, 0);
     ASSERT_TRUE(PressWhenVisible("UI/Screens/Gameplay/PauseButton"));
@@ -161,7 +161,7 @@ TEST_F(StorySession, LeavingFromThePauseMenuGoesHomeWithoutAResultAndTheNextRunS
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Inventory")) << "and pays nothing";
 
     ForgetRecords();
-    PlayFromTheMainMenu();
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMainMenu());
     EXPECT_EQ(Runner().Inventory().score, 0);
     Step(300);
     EXPECT_GT(Runner().Inventory().score, 0) << "the new run scores";
@@ -172,8 +172,8 @@ TEST_F(StorySession, LeavingFromThePauseMenuGoesHomeWithoutAResultAndTheNextRunS
 
 TEST_F(StorySession, ADeathIsRevivedWithGemsAtAPriceThatRisesByFour)
 {
-    PlayFromTheMainMenu();
-    DieOnTheRightLane();
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMainMenu());
+    ASSERT_NO_FATAL_FAILURE(DieOnTheRightLane());
     EXPECT_FALSE(Engine::UI::IsVisible(*Engine::UI::Find("UI/Screens/Gameplay/Score"))) << "the HUD went with the death";
     EXPECT_EQ(Label("UI/Screens/SaveMe/Price"), "4");
     EXPECT_EQ(Label("UI/Screens/SaveMe/TotalGems"), "5");
@@ -201,7 +201,7 @@ TEST_F(StorySession, ADeathIsRevivedWithGemsAtAPriceThatRisesByFour)
     // The next offer asks four gems more, more than the one gem left: pressing changes nothing and
     // the countdown ends the run.
     ForgetRecords();
-    DieOnTheRightLane();
+    ASSERT_NO_FATAL_FAILURE(DieOnTheRightLane());
     EXPECT_EQ(Label("UI/Screens/SaveMe/Price"), "8");
     EXPECT_EQ(Label("UI/Screens/SaveMe/TotalGems"), "1");
     EXPECT_TRUE(Engine::UI::Press(UseGems));
@@ -220,7 +220,7 @@ TEST_F(StorySession, ADeathIsRevivedWithGemsAtAPriceThatRisesByFour)
 
 TEST_F(StorySession, TheReviveCountdownRunsOutIntoLevelFailedAndRetryPlaysTheLevelAgain)
 {
-    PlayFromTheMainMenu();
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMainMenu());
     // The player pauses while the runner falls and resumes: the offer comes in the resume's ramp.
     ASSERT_TRUE(SteerIntoDeadlyObstacle(+1));
     ASSERT_TRUE(Until([] { return Runner().IsDead(); }, 3.0));

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(TutorialSession, AFirstLaunchPlaysTheTutorialLevelWithEachStepsGestureToTheKidnapComic)
 {
-    BootToMainMenu();
+    ASSERT_NO_FATAL_FAILURE(BootToMainMenu());
     ASSERT_TRUE(PressWhenVisible("UI/Screens/PrivacyPolicy/Agree")) << "no consent panel on a first launch";
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("PrivacyPoilcy", -1), 1);
     ASSERT_TRUE(PressWhenVisible("UI/Screens/UiTutorial/RunLocation")) << "the menu tutorial shows no Run marker";
