@@ -39,8 +39,7 @@ struct CharacterButtonSize {
     float height;
 };
 
-// First match wins: the twins' names share no part with the others, but the order is kept as the art
-// was sized.
+// Tested in this order: a costume name holding two of these parts takes the first one's size.
 constexpr CharacterButtonSize CharacterButtonSizes[] = {
     {"Toran", 350.0f, 560.0f}, {"Nessa", 220.0f, 420.0f}, {"Grub", 381.0f, 530.0f}, {"Zep", 570.0f, 430.0f},
     {"Pip", 170.0f, 380.0f},   {"Oriel", 240.0f, 500.0f}, {"Koko", 170.0f, 400.0f},
