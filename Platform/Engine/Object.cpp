@@ -16,16 +16,18 @@ struct Slot {
 
 // Slots are never given back to the system, only reused with a new generation, so a stale handle can
 // always be told apart. Slot 0 stays empty: a default handle refers to nothing.
+// Both tables outlive every object: objects still held at process exit go in the static
+// destruction after them, so the tables are never destroyed.
 std::vector<Slot>& Slots()
 {
-    static std::vector<Slot> slots(1);
-    return slots;
+    static auto* slots = new std::vector<Slot>(1);
+    return *slots;
 }
 
 std::vector<std::uint32_t>& FreeSlots()
 {
-    static std::vector<std::uint32_t> free;
-    return free;
+    static auto* free = new std::vector<std::uint32_t>();
+    return *free;
 }
 
 } // namespace
