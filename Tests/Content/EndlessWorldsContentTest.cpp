@@ -1,6 +1,6 @@
 #include "Content/Content.h"
 
-#include "Project/Support/SaveDataFixture.h"
+#include "Content/Support/ContentPlayFixture.h"
 
 #include "Project/Scripts/Core/LevelManager.h"
 #include "Project/Scripts/Core/Player.h"
@@ -38,26 +38,14 @@ struct World_ {
 
 // Each endless world booted from "Home" and run on its own track by a runner that keeps to the
 // centre lane, through several ring wraps.
-class EndlessWorldsContent : public Testing::SaveDataFixture, public testing::WithParamInterface<World_> {
+class EndlessWorldsContent : public Testing::ContentPlayFixture, public testing::WithParamInterface<World_> {
 protected:
     void SetUp() override
     {
-        SaveDataFixture::SetUp();
-        Content::RegisterAll();
-        PlayerData::SetIsTutorialComplete(true);
-        PlayerData::SetIsUiTutorialComplete(true);
-        PlayerData::SetUiTotorialState(5);
+        ContentPlayFixture::SetUp();
+        ReturningPlayer();
         PlayerData::SetCurrentLevel(1);
-        World::Boot("Home");
-        const auto offline = [] {
-            const GameObject* title = UI::Find("UI/DialogBox/PopUp/Title");
-            return title != nullptr && UI::IsVisible(*title) && title->GetComponent<Text>()->text() == "No Internet";
-        };
-        for (int i = 0; i < 600 && !offline(); ++i) {
-            Frame();
-        }
-        ASSERT_TRUE(UI::Press("UI/DialogBox/PopUp/Default"));
-        Frames(2);
+        BootHome();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Content/Content.h"
 
-#include "Project/Support/SaveDataFixture.h"
+#include "Content/Support/ContentPlayFixture.h"
+#include "Support/Finger.h"
 
 #include "Project/Scripts/Collectables/Collectable.h"
 #include "Project/Scripts/Core/BaseScreen.h"
@@ -39,25 +40,13 @@ using namespace Engine;
 namespace {
 
 // The story levels booted from "Home" and played on their own tracks with a finger on the screen.
-class StoryContent : public Testing::SaveDataFixture {
+class StoryContent : public Testing::ContentPlayFixture {
 protected:
     void SetUp() override
     {
-        SaveDataFixture::SetUp();
-        Content::RegisterAll();
-        PlayerData::SetIsTutorialComplete(true);
-        PlayerData::SetIsUiTutorialComplete(true);
-        PlayerData::SetUiTotorialState(5);
-        World::Boot("Home");
-        const auto offline = [] {
-            const GameObject* title = UI::Find("UI/DialogBox/PopUp/Title");
-            return title != nullptr && UI::IsVisible(*title) && title->GetComponent<Text>()->text() == "No Internet";
-        };
-        for (int i = 0; i < 600 && !offline(); ++i) {
-            Frame();
-        }
-        ASSERT_TRUE(UI::Press("UI/DialogBox/PopUp/Default"));
-        Frames(2);
+        ContentPlayFixture::SetUp();
+        ReturningPlayer();
+        BootHome();
     }
 
     LevelManager& Run() const { return *LevelManager::Instance(); }
@@ -65,49 +54,12 @@ protected:
 
     void Start(int index)
     {
-        Run().currentMode = GameMode::Level;
-        PlayerData::SetCurrentLevel(index);
-        Run().LoadGame();
-        PlayUntil([this] { return Run().IsLevelPlaying(); }, 15.0);
-        ASSERT_TRUE(Run().IsLevelPlaying());
+        StartRun(GameMode::Level, index);
         track = World::FindObjectOfType<Track>();
         ASSERT_NE(track, nullptr);
     }
 
-    void PlayUntil(const std::function<bool()>& done, double seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0) && !done(); ++i) {
-            Frame();
-            if (each) {
-                each();
-            }
-        }
-    }
-
-    void Swipe(Vector2 delta)
-    {
-        const Vector2 from{540.0f, 960.0f};
-        InputSim::SetTouches({Touch{1, TouchPhase::Began, from, {}, 1}});
-        Frame();
-        InputSim::SetTouches({Touch{1, TouchPhase::Moved, from + delta, delta, 1}});
-        Frame();
-        InputSim::SetTouches({Touch{1, TouchPhase::Ended, from + delta, {}, 1}});
-        Frame();
-    }
-
-    void DoubleTap()
-    {
-        const Vector2 at{540.0f, 960.0f};
-        for (int tap = 0; tap < 2; ++tap) {
-            InputSim::SetTouches({Touch{1, TouchPhase::Began, at, {}, 1}});
-            Frame();
-            InputSim::SetTouches({Touch{1, TouchPhase::Ended, at, {}, 1}});
-            Frame();
-        }
-    }
-
     Track* track = nullptr;
-    std::function<void()> each;
 };
 
 TEST_F(StoryContent, TheLevelsStartWithTheTutorialAndTheirMissionsAskForEveryKindOfTarget)
@@ -168,7 +120,7 @@ TEST_P(SideLane, SteeringIntoASideLaneOfTheSecondLevelMeetsADeadlyObstacle)
     const float side = GetParam();
     Start(1);
     PlayUntil([this] { return Runner().Speed() > 0.0f && Runner().GetCharacter()->IsRunning(); }, 10.0);
-    Swipe({200.0f * side, 0.0f});
+    Testing::Finger::Swipe({200.0f * side, 0.0f});
     PlayUntil([this] { return Runner().IsDead(); }, 30.0);
     EXPECT_TRUE(Runner().IsDead());
     EXPECT_NEAR(Runner().Position().x, 1.25f * side, 0.1f);
@@ -218,7 +170,7 @@ TEST_F(StoryContent, TheFourthLevelMeetsEveryKindAndItsAbilityMissionEndsInTheFi
             }
         }
         if (Runner().canUseAbility && !Runner().IsAbilityActive()) {
-            DoubleTap();
+            Testing::Finger::DoubleTap();
         }
     };
     PlayUntil([this] { return Run().IsWinSegment(); }, 150.0);

@@ -1,6 +1,7 @@
 #include "Content/Content.h"
 
-#include "Project/Support/SaveDataFixture.h"
+#include "Content/Support/ContentPlayFixture.h"
+#include "Support/Finger.h"
 
 #include "Project/Scripts/Core/BaseScreen.h"
 #include "Project/Scripts/Core/Character.h"
@@ -35,26 +36,16 @@ namespace {
 
 // A first launch played from the level load on the content's tutorial track ("Level1Track"), with
 // the gestures a player's finger makes: swipes and double taps on the touch screen.
-class TutorialLevelContent : public Testing::SaveDataFixture {
+class TutorialLevelContent : public Testing::ContentPlayFixture {
 protected:
     void SetUp() override
     {
-        SaveDataFixture::SetUp();
-        Content::RegisterAll();
+        ContentPlayFixture::SetUp();
         PlayerData::SetIsUiTutorialComplete(true);
         PlayerData::SetUiTotorialState(2);
         PlayerData::SetIsTutorialComplete(TutorialDone());
-        World::Boot("Home");
-        // No outside host answers: the "No Internet" dialog is waved away.
-        const auto offline = [] {
-            const GameObject* title = UI::Find("UI/DialogBox/PopUp/Title");
-            return title != nullptr && UI::IsVisible(*title) && title->GetComponent<Text>()->text() == "No Internet";
-        };
-        for (int i = 0; i < 600 && !offline(); ++i) {
-            Frame();
-        }
-        ASSERT_TRUE(UI::Press("UI/DialogBox/PopUp/Default"));
-        Frames(2);
+        BootHome();
+        each = [this] { died = died || Player::Instance()->IsDead(); };
 
         LevelManager::OnLevelComplete.Subscribe([this] { ++completions; });
         LevelManager& run = *LevelManager::Instance();
@@ -70,46 +61,14 @@ protected:
 
     virtual bool TutorialDone() const { return false; }
 
-    void PlayUntil(const std::function<bool()>& done, double seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0) && !done(); ++i) {
-            Frame();
-            died = died || Player::Instance()->IsDead();
-        }
-    }
-
-    // A finger down, dragged, lifted: one frame each.
-    void Swipe(Vector2 delta)
-    {
-        const Vector2 from{540.0f, 960.0f};
-        InputSim::SetTouches({Touch{1, TouchPhase::Began, from, {}, 1}});
-        Frame();
-        InputSim::SetTouches({Touch{1, TouchPhase::Moved, from + delta, delta, 1}});
-        Frame();
-        InputSim::SetTouches({Touch{1, TouchPhase::Ended, from + delta, {}, 1}});
-        Frame();
-    }
-
-    void Tap()
-    {
-        const Vector2 at{540.0f, 960.0f};
-        InputSim::SetTouches({Touch{1, TouchPhase::Began, at, {}, 1}});
-        Frame();
-        InputSim::SetTouches({Touch{1, TouchPhase::Ended, at, {}, 1}});
-        Frame();
-    }
-
     void Gesture(Action action)
     {
         switch (action) {
-        case Action::UpSwipe: Swipe({0.0f, 200.0f}); break;
-        case Action::DownSwipe: Swipe({0.0f, -200.0f}); break;
-        case Action::LeftSwipe: Swipe({-200.0f, 0.0f}); break;
-        case Action::RightSwipe: Swipe({200.0f, 0.0f}); break;
-        case Action::DoubleTap:
-            Tap();
-            Tap();
-            break;
+        case Action::UpSwipe: Testing::Finger::Swipe({0.0f, 200.0f}); break;
+        case Action::DownSwipe: Testing::Finger::Swipe({0.0f, -200.0f}); break;
+        case Action::LeftSwipe: Testing::Finger::Swipe({-200.0f, 0.0f}); break;
+        case Action::RightSwipe: Testing::Finger::Swipe({200.0f, 0.0f}); break;
+        case Action::DoubleTap: Testing::Finger::DoubleTap(); break;
         }
         // Past the double-tap window, so the next touch starts afresh.
         Seconds(0.5);

@@ -1,6 +1,7 @@
 #include "Content/Content.h"
 #include "Content/Pickups/Pickups.h"
 
+#include "Content/Support/ContentPlayFixture.h"
 #include "Project/Support/SaveDataFixture.h"
 
 #include "Project/Scripts/Abilities/Ability.h"
@@ -85,47 +86,13 @@ TEST_F(PickupsContent, ThePoolsListEveryAbilityAndCollectEffect)
 
 // The game booted from "Home" as a device would and a level played on the content's own track, the
 // runner keeping to the centre lane where the pickups lie.
-class PickupsInPlay : public Testing::SaveDataFixture {
+class PickupsInPlay : public Testing::ContentPlayFixture {
 protected:
     void SetUp() override
     {
-        SaveDataFixture::SetUp();
-        Content::RegisterAll();
-        PlayerData::SetIsTutorialComplete(true);
-        PlayerData::SetIsUiTutorialComplete(true);
-        PlayerData::SetUiTotorialState(5);
-        World::Boot("Home");
-        // No outside host answers: the "No Internet" dialog is waved away.
-        const auto offline = [] {
-            const GameObject* title = UI::Find("UI/DialogBox/PopUp/Title");
-            return title != nullptr && UI::IsVisible(*title) && title->GetComponent<Text>()->text() == "No Internet";
-        };
-        for (int i = 0; i < 600 && !offline(); ++i) {
-            Frame();
-        }
-        ASSERT_TRUE(UI::Press("UI/DialogBox/PopUp/Default"));
-        Frames(2);
-    }
-
-    void PlayUntil(const std::function<bool()>& done, double seconds)
-    {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0) && !done(); ++i) {
-            Frame();
-        }
-    }
-
-    void Start(GameMode mode, int index)
-    {
-        LevelManager& run = *LevelManager::Instance();
-        run.currentMode = mode;
-        if (mode == GameMode::Endless) {
-            PlayerData::SetCurrentEndLessLevel(index);
-        } else {
-            PlayerData::SetCurrentLevel(index);
-        }
-        run.LoadGame();
-        PlayUntil([&run] { return run.IsLevelPlaying(); }, 15.0);
-        ASSERT_TRUE(run.IsLevelPlaying());
+        ContentPlayFixture::SetUp();
+        ReturningPlayer();
+        BootHome();
     }
 
     bool SeenAll(const std::vector<std::string>& lines) const
@@ -136,7 +103,7 @@ protected:
 
 TEST_F(PickupsInPlay, TheStoryLevelMeetsEveryPickupAndPowerUpOnTheCentreLane)
 {
-    Start(GameMode::Level, 1);
+    StartRun(GameMode::Level, 1);
     Player& player = *Player::Instance();
 
     const std::vector<std::string> met = {"On Coin Collected",     "On Gem Collected",        "On Sweetorb Collected",
@@ -155,7 +122,7 @@ TEST_F(PickupsInPlay, AnEndlessRunArmsTheSpecialWithThreeSweetorbsAndItRunsOutIn
 {
     // Past the tutorial level, whose meter starts at 0.7.
     PlayerData::SetCurrentLevel(2);
-    Start(GameMode::Endless, 0);
+    StartRun(GameMode::Endless, 0);
     Player& player = *Player::Instance();
 
     PlayUntil([&player] { return player.canUseAbility; }, 40.0);
