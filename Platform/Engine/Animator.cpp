@@ -287,12 +287,16 @@ void Animator::Step(float deltaTime, float frameTime)
     if (boundTo_ == nullptr) {
         return;
     }
+    fired_.clear();
     Vector3 rootMotion = Vector3::zero();
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         StepLayer(layers_[i], i == 0, std::max(0.0, static_cast<double>(deltaTime)), rootMotion);
     }
     deltaPosition_ = transform().rotation() * rootMotion;
     velocity_ = frameTime > 0.0f ? deltaPosition_ / frameTime : Vector3::zero();
+    if (!DeliverEvents()) {
+        return;
+    }
     RunAnimatorMove();
 }
 
@@ -316,7 +320,7 @@ void Animator::StepLayer(Layer& layer, bool baseLayer, double dt, Vector3& rootM
     }
     const AnimatorState& current = *layer.current.state;
     const double before = layer.current.time;
-    layer.current.time += dt * current.speed;
+    Advance(layer.current, dt);
     const double previousNormalized = current.length > 0.0f ? before / current.length : 0.0;
     Vector3 motion = current.rootMotionVelocity * static_cast<float>(Covered(current, before, layer.current.time));
 
@@ -324,7 +328,7 @@ void Animator::StepLayer(Layer& layer, bool baseLayer, double dt, Vector3& rootM
     if (layer.inTransition && layer.next.state != nullptr) {
         const AnimatorState& next = *layer.next.state;
         const double nextBefore = layer.next.time;
-        layer.next.time += dt * next.speed;
+        Advance(layer.next, dt);
         layer.transitionElapsed += dt;
         const double weight =
             layer.transitionDuration > 0.0 ? std::min(1.0, layer.transitionElapsed / layer.transitionDuration) : 1.0;
@@ -343,6 +347,79 @@ void Animator::StepLayer(Layer& layer, bool baseLayer, double dt, Vector3& rootM
     TryTransitions(layer, previousForChecks);
 }
 
+void Animator::Advance(Playback& playback, double dt)
+{
+    const AnimatorState& state = *playback.state;
+    const double from = playback.time;
+    playback.time += dt * state.speed;
+    const double to = playback.time;
+    if (to <= from) {
+        return;
+    }
+    const bool fromIncluded = playback.entered;
+    playback.entered = false;
+    const std::vector<AnimationEvent>& events = boundTo_->Events(state);
+    if (events.empty()) {
+        return;
+    }
+    // Each time point counts in exactly one step: the one whose end first reaches it.
+    const auto due = [&](double at) {
+        return (fromIncluded ? at >= from - TimeTolerance : at > from + TimeTolerance) && at <= to + TimeTolerance;
+    };
+    const auto fire = [&](const AnimationEvent& e) { fired_.push_back(FiredEvent{e.functionName, state.name}); };
+    if (!state.loop || state.length <= 0.0f) {
+        for (const AnimationEvent& e : events) {
+            if (due(e.time)) {
+                fire(e);
+            }
+        }
+        return;
+    }
+    const double length = state.length;
+    for (double pass = std::max(0.0, std::floor((from - TimeTolerance) / length)); pass * length <= to + TimeTolerance;
+         pass += 1.0) {
+        for (const AnimationEvent& e : events) {
+            if (due(pass * length + e.time)) {
+                fire(e);
+            }
+        }
+    }
+}
+
+bool Animator::DeliverEvents()
+{
+    if (fired_.empty()) {
+        return true;
+    }
+    std::vector<FiredEvent> events;
+    events.swap(fired_);
+    const Ref<Animator> self(this);
+    for (const FiredEvent& e : events) {
+        GameObject& go = gameObject();
+        bool taken = false;
+        for (std::size_t i = 0; i < go.components().size(); ++i) {
+            Component* c = go.components()[i].get();
+            if (c == nullptr || c == this || !c->isActiveAndEnabled()) {
+                continue;
+            }
+            try {
+                taken = c->OnAnimationEvent(e.function) || taken;
+            } catch (...) {
+                // It has the method; what went wrong inside is its own fault.
+                taken = true;
+                Debug::LogException(std::current_exception(), c);
+            }
+            if (!self || !isActiveAndEnabled()) {
+                return false;
+            }
+        }
+        if (!taken) {
+            Debug::LogWarning("AnimationEvent '" + e.function + "' on state '" + e.state + "' has no receiver.", this);
+        }
+    }
+    return true;
+}
+
 void Animator::ApplyRequest(Layer& layer)
 {
     if (layer.request == Request::None) {
@@ -355,8 +432,7 @@ void Animator::ApplyRequest(Layer& layer)
         return;
     }
     if (kind == Request::Play) {
-        layer.current.state = target;
-        layer.current.time = static_cast<double>(layer.requestTime) * target->length;
+        layer.current = Playback{target, static_cast<double>(layer.requestTime) * target->length};
         layer.next = Playback{};
         layer.inTransition = false;
         return;

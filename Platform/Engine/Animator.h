@@ -27,6 +27,18 @@ enum class AnimatorUpdateMode { Normal, AnimatePhysics, UnscaledTime };
 // object that take it; when none does and `applyRootMotion` is set, the base layer's root motion
 // moves the transform. Enabling the animator (again) restarts the default states with the
 // controller's default parameter values.
+//
+// Animation events (RuntimeAnimatorController::AddEvent): in each step a state's event fires when the
+// state's playback reaches its time: once per pass, again in every loop of a looping state, and
+// also at the very time a state is entered (its start, or the offset a Play or a transition names).
+// Playback moves as state time does (frame time x `speed` x the state's speed), so nothing fires
+// while it stands still (time scale 0 in the Normal mode). Events of a state cut off before their
+// time never fire; a state fading out in a cross-fade still plays, and fires, until the fade ends.
+// After all layers have stepped, the step's events go out in order (by layer, then time) to the
+// active and enabled components of the animator's object through Component::OnAnimationEvent,
+// before OnAnimatorMove; one that no component takes warns
+// "AnimationEvent '<function>' on state '<state>' has no receiver." The rest of a step's events are
+// dropped once a receiver disables or destroys the animator or its object.
 class Animator : public Component {
 public:
     static int StringToHash(const std::string& name);
@@ -93,6 +105,12 @@ private:
     struct Playback {
         const AnimatorState* state = nullptr;
         double time = 0.0; // clip seconds
+        // Events at `time` itself are still due: the playback has just begun and not yet moved.
+        bool entered = true;
+    };
+    struct FiredEvent {
+        std::string function;
+        std::string state;
     };
     enum class Request { None, Play, CrossFade };
     struct Layer {
@@ -111,6 +129,10 @@ private:
 
     void Step(float deltaTime, float frameTime);
     void StepLayer(Layer& layer, bool baseLayer, double dt, Vector3& rootMotion);
+    // Moves a playback on by `dt` clip seconds, collecting the events it passes.
+    void Advance(Playback& playback, double dt);
+    // False once the events stopped because the animator or its object went away.
+    bool DeliverEvents();
     void ApplyRequest(Layer& layer);
     bool TryTransitions(Layer& layer, double previousNormalized);
     bool MayFire(const Layer& layer, const AnimatorStateTransition& t, double previous, double now) const;
@@ -132,6 +154,7 @@ private:
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     Vector3 deltaPosition_ = Vector3::zero();
     Vector3 velocity_ = Vector3::zero();
+    std::vector<FiredEvent> fired_;
 };
 
 } // namespace Engine

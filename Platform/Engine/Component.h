@@ -62,6 +62,15 @@ protected:
     virtual void LateUpdate() {}
     // The base marks the move as not taken, so the animator applies root motion itself.
     virtual void OnAnimatorMove() { animatorMoveUnhandled_ = true; }
+    // An animation event of the animator on this object (RuntimeAnimatorController::AddEvent), by its
+    // function name. Answer true when this component takes `function` (it has that method); every
+    // active and enabled component on the object is asked, and the animator warns about an event
+    // none takes.
+    virtual bool OnAnimationEvent(const std::string& function)
+    {
+        (void)function;
+        return false;
+    }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
