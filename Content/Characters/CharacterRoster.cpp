@@ -2,6 +2,7 @@
 
 #include "Project/Scripts/Core/AssetManager.h"
 #include "Project/Scripts/Core/Character.h"
+#include "Project/Scripts/Core/CinematicSpawnCamera.h"
 #include "Project/Scripts/Core/PowerUps.h"
 #include "Project/Scripts/Core/ShadowProjection.h"
 #include "Project/Scripts/ScriptableObjects/AssetData.h"
@@ -79,6 +80,8 @@ void RegisterRunner(const CharacterEntry& entry)
         auto& animator = root.AddComponent<Engine::Animator>();
         animator.SetRuntimeAnimatorController(RunnerAnimator());
         animator.SetApplyRootMotion(true);
+        // Takes the spawn clip's events: the run-start cinematic.
+        root.AddComponent<CinematicSpawnCamera>();
 
         auto& hips = Engine::GameObject::Create("Hips", &root.transform());
         hips.transform().SetLocalPosition({0.0f, entry.height * 0.55f, 0.0f});

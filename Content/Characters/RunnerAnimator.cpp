@@ -90,6 +90,16 @@ void RegisterRunnerAnimator()
     spawn.AddTransition("Running").SetExitTime(1.0f);
     story.AddTransition("Running").SetExitTime(1.0f);
 
+    // The run-start cinematic rides on the spawn clip (the runner's CinematicSpawnCamera takes the
+    // events): the drop in with its sound, the landing with its shake and dust, two close-ups, and
+    // the player camera back just before the runner sets off.
+    c.AddEvent(spawn, 0.0f, "SwitchCamera0")
+        .AddEvent(spawn, 0.6f, "Camera2Shake")
+        .AddEvent(spawn, 1.2f, "SwitchCamera1")
+        .AddEvent(spawn, 1.9f, "SwitchCamera2")
+        .AddEvent(spawn, 2.4f, "PlayerCamLookAtEmpty")
+        .AddEvent(spawn, 2.4f, "SwitchToPlayerCamera");
+
     AddJumps(running);
     AddSlide(running);
     AddSwitches(running);

@@ -1,6 +1,7 @@
 #include "Content/Content.h"
 
 #include "Project/Scripts/Core/Character.h"
+#include "Project/Scripts/Core/CinematicSpawnCamera.h"
 #include "Project/Scripts/Core/ShadowProjection.h"
 
 #include "Platform/Engine/Animator.h"
@@ -42,6 +43,8 @@ void RegisterToran()
         auto& animator = root.AddComponent<Engine::Animator>();
         animator.SetRuntimeAnimatorController(Engine::Resources::Load<Engine::RuntimeAnimatorController>("RunnerAnimator"));
         animator.SetApplyRootMotion(true);
+        // Takes the spawn clip's events: the run-start cinematic.
+        root.AddComponent<CinematicSpawnCamera>();
 
         auto& hips = Engine::GameObject::Create("Hips", &root.transform());
         hips.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});

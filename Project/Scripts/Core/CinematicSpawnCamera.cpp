@@ -8,6 +8,8 @@
 
 #include "Platform/Engine/Transform.h"
 
+#include <utility>
+
 void CinematicSpawnCamera::Start()
 {
     Spawnner* pools = Spawnner::Instance();
@@ -17,8 +19,31 @@ void CinematicSpawnCamera::Start()
     }
 }
 
+bool CinematicSpawnCamera::OnAnimationEvent(const std::string& function)
+{
+    using Method = void (CinematicSpawnCamera::*)();
+    static const std::pair<const char*, Method> methods[] = {
+        {"SwitchCamera0", &CinematicSpawnCamera::SwitchCamera0},
+        {"LandingSfx", &CinematicSpawnCamera::LandingSfx},
+        {"Camera2Shake", &CinematicSpawnCamera::Camera2Shake},
+        {"SpawnLandingVFX", &CinematicSpawnCamera::SpawnLandingVFX},
+        {"SwitchCamera1", &CinematicSpawnCamera::SwitchCamera1},
+        {"SwitchCamera2", &CinematicSpawnCamera::SwitchCamera2},
+        {"SwitchToPlayerCamera", &CinematicSpawnCamera::SwitchToPlayerCamera},
+        {"PlayerCamLookAtEmpty", &CinematicSpawnCamera::PlayerCamLookAtEmpty},
+    };
+    for (const auto& [name, method] : methods) {
+        if (function == name) {
+            (this->*method)();
+            return true;
+        }
+    }
+    return false;
+}
+
 void CinematicSpawnCamera::SwitchCamera0()
 {
+    _cinematicRunning = true;
     if (CameraManager* camera = CameraManager::Instance()) {
         camera->SwitchCamera0();
     }
@@ -53,6 +78,7 @@ void CinematicSpawnCamera::SpawnLandingVFX()
 
 void CinematicSpawnCamera::SwitchCamera1()
 {
+    _cinematicRunning = true;
     if (CameraManager* camera = CameraManager::Instance()) {
         camera->SwitchCamera1();
     }
@@ -63,6 +89,7 @@ void CinematicSpawnCamera::SwitchCamera1()
 
 void CinematicSpawnCamera::SwitchCamera2()
 {
+    _cinematicRunning = true;
     if (CameraManager* camera = CameraManager::Instance()) {
         camera->SwitchCamera2();
     }
@@ -70,7 +97,20 @@ void CinematicSpawnCamera::SwitchCamera2()
 
 void CinematicSpawnCamera::SwitchToPlayerCamera()
 {
+    _cinematicRunning = false;
     if (CameraManager* camera = CameraManager::Instance()) {
+        camera->SwitchToPlayerCam();
+    }
+}
+
+void CinematicSpawnCamera::OnDisable()
+{
+    if (!_cinematicRunning) {
+        return;
+    }
+    _cinematicRunning = false;
+    if (CameraManager* camera = CameraManager::Instance()) {
+        camera->SetPlayerCam(camera->PlayerCamFollow());
         camera->SwitchToPlayerCam();
     }
 }
