@@ -23,7 +23,6 @@
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/AudioClip.h"
 #include "Platform/Engine/Resources.h"
-#include "Platform/Engine/Routine.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/RuntimeAnimatorController.h"
 #include "Platform/Engine/UI/RectTransform.h"
@@ -32,7 +31,6 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Content::Ui {
@@ -41,32 +39,28 @@ namespace {
 
 using Engine::AddressableAssets::AssetCatalog;
 
-// What a page's animation clip does once the page shows: its events at their times. The clips run
-// on real time, since the release comics hold the game at time scale 0.
-class PageAnimation : public Engine::Component {
-public:
-    std::vector<std::pair<float, std::function<void()>>> events;
-
-protected:
-    void OnEnable() override { StartCoroutine(Play()); }
-
-private:
-    Engine::Routine Play()
-    {
-        float played = 0.0f;
-        for (const auto& [at, action] : events) {
-            if (at > played) {
-                co_await Engine::WaitForSecondsRealtime(at - played);
-                played = at;
-            }
-            action();
-        }
-    }
-};
-
+// A page's clip plays in once the page shows: its pop-up sound, on the kidnap comic's first page the
+// transition overlay taken away, then the Next button back. It runs on real time, since the release
+// comics hold the game at time scale 0.
+constexpr float PageLength = 1.0f;
 constexpr float PageSoundAt = 0.1f;
 constexpr float TransitionOffAt = 0.5f;
 constexpr float NextButtonAt = 1.0f;
+
+Engine::RuntimeAnimatorController& PageController(bool takesTransitionAway)
+{
+    const char* name = takesTransitionAway ? "ComicPageOverTransition" : "ComicPage";
+    if (auto* existing = Engine::Resources::Load<Engine::RuntimeAnimatorController>(name)) {
+        return *existing;
+    }
+    auto& controller = Engine::Resources::AddAsset<Engine::RuntimeAnimatorController>(name);
+    Engine::AnimatorState& playIn = controller.AddLayer("Base Layer").AddState("PlayIn", PageLength);
+    controller.AddEvent(playIn, PageSoundAt, "PagePopUpSfx").AddEvent(playIn, NextButtonAt, "NextNtbOn");
+    if (takesTransitionAway) {
+        controller.AddEvent(playIn, TransitionOffAt, "TurnOfTransition");
+    }
+    return controller;
+}
 
 struct Comic {
     const char* key;
@@ -124,31 +118,17 @@ Engine::GameObject& BuildComic(const Comic& comic)
         auto& nextOn = page.AddComponent<NextBtnOn>();
         nextOn.nextBtn.Reset(&next.gameObject());
         nextOn.pagePopUp.Reset(popUp);
-        auto& animation = page.AddComponent<PageAnimation>();
-        Engine::Ref<NextBtnOn> sfx(nextOn);
-        animation.events.emplace_back(PageSoundAt, [sfx] {
-            if (NextBtnOn* on = sfx.get()) {
-                on->PagePopUpSfx();
-            }
-        });
         // The kidnap comic's first page takes the transition overlay away as it covers the screen.
-        if (i == 0 && std::string(comic.key) == "KidnapComic") {
+        const bool overTransition = i == 0 && std::string(comic.key) == "KidnapComic";
+        if (overTransition) {
             auto& off = page.AddComponent<TurnOffObject>();
             if (::Transition* overlay = BasePanel::Transition()) {
                 off.animTransition.Reset(&overlay->gameObject());
             }
-            Engine::Ref<TurnOffObject> turnOff(off);
-            animation.events.emplace_back(TransitionOffAt, [turnOff] {
-                if (TurnOffObject* t = turnOff.get()) {
-                    t->TurnOfTransition();
-                }
-            });
         }
-        animation.events.emplace_back(NextButtonAt, [sfx] {
-            if (NextBtnOn* on = sfx.get()) {
-                on->NextNtbOn();
-            }
-        });
+        auto& animator = page.AddComponent<Engine::Animator>();
+        animator.SetRuntimeAnimatorController(&PageController(overTransition));
+        animator.SetUpdateMode(Engine::AnimatorUpdateMode::UnscaledTime);
         // Pages wait hidden; the board shows them one at a time.
         page.SetActive(false);
         board.frames.emplace_back(&page);

@@ -15,3 +15,16 @@ void NextBtnOn::NextNtbOn()
         button->SetActive(true);
     }
 }
+
+bool NextBtnOn::OnAnimationEvent(const std::string& function)
+{
+    if (function == "PagePopUpSfx") {
+        PagePopUpSfx();
+        return true;
+    }
+    if (function == "NextNtbOn") {
+        NextNtbOn();
+        return true;
+    }
+    return false;
+}

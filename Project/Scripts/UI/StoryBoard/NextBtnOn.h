@@ -5,6 +5,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 
+#include <string>
+
 // On a comic page, called by the page's animation: the page's pop-up sound and, once the page has
 // played in, the Next button back.
 class NextBtnOn : public Engine::Component {
@@ -14,4 +16,7 @@ public:
 
     void PagePopUpSfx();
     void NextNtbOn();
+
+protected:
+    bool OnAnimationEvent(const std::string& function) override;
 };

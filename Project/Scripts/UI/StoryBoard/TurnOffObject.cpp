@@ -6,3 +6,12 @@ void TurnOffObject::TurnOfTransition()
         overlay->SetActive(false);
     }
 }
+
+bool TurnOffObject::OnAnimationEvent(const std::string& function)
+{
+    if (function != "TurnOfTransition") {
+        return false;
+    }
+    TurnOfTransition();
+    return true;
+}
