@@ -77,7 +77,8 @@ void NexoUtils::GetPreConfigMetadata()
     host->StartCoroutine(GetPreConfigMetadataAsync());
 }
 
-void NexoUtils::GetAdConfig(JsonCallback callback)
+// The host the requests run on; without one the request ends at once as a failed one.
+QVRManager* NexoUtils::HostFor(const JsonCallback& callback)
 {
     QVRManager* host = QVRManager::Instance();
     if (host == nullptr) {
@@ -85,6 +86,14 @@ void NexoUtils::GetAdConfig(JsonCallback callback)
         if (callback) {
             callback(std::nullopt);
         }
+    }
+    return host;
+}
+
+void NexoUtils::GetAdConfig(JsonCallback callback)
+{
+    QVRManager* host = HostFor(callback);
+    if (host == nullptr) {
         return;
     }
     host->StartCoroutine(GetConfigAsync(AdConfigUrlKey, RequestForm(), std::move(callback)));
@@ -92,12 +101,8 @@ void NexoUtils::GetAdConfig(JsonCallback callback)
 
 void NexoUtils::GetHouseAdConfig(JsonCallback callback)
 {
-    QVRManager* host = QVRManager::Instance();
+    QVRManager* host = HostFor(callback);
     if (host == nullptr) {
-        logger.LogError(NoHostMessage);
-        if (callback) {
-            callback(std::nullopt);
-        }
         return;
     }
     host->StartCoroutine(GetConfigAsync(HouseAdConfigUrlKey, RequestForm(), std::move(callback)));
@@ -105,12 +110,8 @@ void NexoUtils::GetHouseAdConfig(JsonCallback callback)
 
 void NexoUtils::GetJsonResponse(std::optional<std::string> url, std::optional<Parameters> parameters, JsonCallback callback)
 {
-    QVRManager* host = QVRManager::Instance();
+    QVRManager* host = HostFor(callback);
     if (host == nullptr) {
-        logger.LogError(NoHostMessage);
-        if (callback) {
-            callback(std::nullopt);
-        }
         return;
     }
     Engine::HttpForm form = RequestForm();

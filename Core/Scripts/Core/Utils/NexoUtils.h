@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+namespace QVR {
+class QVRManager;
+}
 namespace QVR::Core::Logging {
 class QVLog;
 }
@@ -61,6 +64,7 @@ private:
     static Engine::Routine GetJsonResponseAsync(std::optional<std::string> url, Engine::HttpForm form, JsonCallback callback);
     static Engine::Routine GetConfigAsync(std::string key, Engine::HttpForm form, JsonCallback callback);
 
+    static QVRManager* HostFor(const JsonCallback& callback);
     static Engine::HttpForm RequestForm();
     static std::string PreConfigMetadataUrl();
     void OnPreConfigMetadata(std::optional<Engine::Json> node);
