@@ -173,6 +173,18 @@ Engine::Routine Enemy::MoveOnKill(::CurveOnLane curveOnLane)
     co_await Die(DeathAfterFlightSeconds);
 }
 
+void Enemy::ChaserContact(Engine::Collider& other)
+{
+    Player* player = Player::Instance();
+    if (!other.CompareTag("Player") || player == nullptr || !collider) {
+        return;
+    }
+    if (player->OnEnemyTriggered(*collider, true)) {
+        Taunt();
+        ResetEnemy();
+    }
+}
+
 void Enemy::Taunt()
 {
     PlaySfx(tauntSfx);

@@ -80,6 +80,9 @@ protected:
     // The runner died on this enemy: the taunt and the kill logs; Celebrate adds the celebration.
     void Taunt();
     void Celebrate();
+    // A chaser ran into something: the runner's contact as a moving enemy's, and after a kill the
+    // taunt and back to its pool.
+    void ChaserContact(Engine::Collider& other);
     // The runner won: collider off, the defeat logs and fall, the flight along the runner's curve
     // for it, the points.
     void Defeat();

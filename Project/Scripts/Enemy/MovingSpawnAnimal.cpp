@@ -53,17 +53,7 @@ void MovingSpawnAnimal::LateUpdate()
     }
 }
 
-void MovingSpawnAnimal::onCollisionStart(Engine::Collider& other)
-{
-    Player* player = Player::Instance();
-    if (!other.CompareTag("Player") || player == nullptr || !collider) {
-        return;
-    }
-    if (player->OnEnemyTriggered(*collider, true)) {
-        Taunt();
-        ResetEnemy();
-    }
-}
+void MovingSpawnAnimal::onCollisionStart(Engine::Collider& other) { ChaserContact(other); }
 
 void MovingSpawnAnimal::OnResetOrigin() { ShiftZ(-Player::Instance()->Position().z); }
 

@@ -54,17 +54,7 @@ void MovingSpawnEnemy::LateUpdate()
     }
 }
 
-void MovingSpawnEnemy::onCollisionStart(Engine::Collider& other)
-{
-    Player* player = Player::Instance();
-    if (!other.CompareTag("Player") || player == nullptr || !collider) {
-        return;
-    }
-    if (player->OnEnemyTriggered(*collider, true)) {
-        Taunt();
-        ResetEnemy();
-    }
-}
+void MovingSpawnEnemy::onCollisionStart(Engine::Collider& other) { ChaserContact(other); }
 
 // Relative to the runner with its sign: one that has overtaken the runner stays ahead of it.
 void MovingSpawnEnemy::OnResetOrigin() { ShiftZ(-Player::Instance()->Position().z); }
