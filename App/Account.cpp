@@ -29,7 +29,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The gesture each step of the first-level tutorial asks for, as its hint shows it.
-constexpr const char* TutorialHints[] = {"swipe up", "swipe down", "swipe left", "swipe right", "swipe down", "swipe left", "double tap"};
+constexpr const char* TutorialHints[] = {"swipe up",   "swipe down", "swipe left", "swipe right",
+                                         "swipe down", "swipe left", "double tap"};
 
 std::string Text(const std::string& path)
 {
@@ -42,15 +43,19 @@ std::string SceneName() { return Engine::SceneManager::GetActiveScene().name(); 
 
 Json RunStats(const Inventory& run)
 {
-    return Json{{"score", run.score},         {"coins", run.coins},         {"gems", run.gems},
-                {"sweetorbs", run.sweetorbs}, {"enemiesKilled", run.enemiesKilled}, {"abilitiesUsed", run.abiltyUsed}};
+    return Json{{"score", run.score},
+                {"coins", run.coins},
+                {"gems", run.gems},
+                {"sweetorbs", run.sweetorbs},
+                {"enemiesKilled", run.enemiesKilled},
+                {"abilitiesUsed", run.abiltyUsed}};
 }
 
 std::string RunStatsText(const Inventory& run)
 {
-    return "score " + std::to_string(run.score) + ", coins " + std::to_string(run.coins) + ", gems " + std::to_string(run.gems) +
-           ", sweetorbs " + std::to_string(run.sweetorbs) + ", enemies " + std::to_string(run.enemiesKilled) + ", abilities " +
-           std::to_string(run.abiltyUsed);
+    return "score " + std::to_string(run.score) + ", coins " + std::to_string(run.coins) + ", gems " +
+           std::to_string(run.gems) + ", sweetorbs " + std::to_string(run.sweetorbs) + ", enemies " +
+           std::to_string(run.enemiesKilled) + ", abilities " + std::to_string(run.abiltyUsed);
 }
 
 std::vector<std::string> PowerUpNames(const Player& player)
@@ -141,8 +146,13 @@ void Account::Attach()
             const LevelManager* levels = LevelManager::Instance();
             const bool endless = levels != nullptr && levels->currentMode == GameMode::Endless;
             currentRun_ = Run{SceneName(), endless, PlayerData::CurrentLevel(), ""};
-            Add("run", "scene " + SceneName() + " loaded (" + (endless ? "endless" : "story level " + std::to_string(PlayerData::CurrentLevel())) + ")",
-                {{"event", "loaded"}, {"scene", SceneName()}, {"mode", endless ? "Endless" : "Level"}, {"level", PlayerData::CurrentLevel()}});
+            Add("run",
+                "scene " + SceneName() + " loaded (" +
+                    (endless ? "endless" : "story level " + std::to_string(PlayerData::CurrentLevel())) + ")",
+                {{"event", "loaded"},
+                 {"scene", SceneName()},
+                 {"mode", endless ? "Endless" : "Level"},
+                 {"level", PlayerData::CurrentLevel()}});
         },
         this);
     LevelManager::OnLevelContinue.Subscribe([this] { Add("run", "revive", {{"event", "revive"}}); }, this);
@@ -150,7 +160,8 @@ void Account::Attach()
     LevelManager::OnLevelFailed.Subscribe([this] { RunEnded("failed"); }, this);
     LevelManager::OnLevelCleanup.Subscribe([this] { Add("run", "level cleaned up", {{"event", "cleanup"}}); }, this);
 
-    recorder_ = std::make_unique<AnalyticsRecorder>([this](const std::string& text, const AnalyticsRecorder::ParameterMap& parameters) {
+    recorder_ = std::make_unique<AnalyticsRecorder>([this](const std::string& text,
+                                                           const AnalyticsRecorder::ParameterMap& parameters) {
         Json fields = Json::object();
         std::string suffix;
         for (const auto& [key, value] : parameters) {
@@ -223,7 +234,8 @@ void Account::PollScreens()
         if (!dialog.empty()) {
             const std::string title = Text("UI/DialogBox/PopUp/Title");
             const std::string message = Text("UI/DialogBox/PopUp/Message");
-            Add("dialog", "\"" + title + "\": " + message, {{"title", title}, {"message", message}, {"button", Text("UI/DialogBox/PopUp/Default")}});
+            Add("dialog", "\"" + title + "\": " + message,
+                {{"title", title}, {"message", message}, {"button", Text("UI/DialogBox/PopUp/Default")}});
         } else {
             Add("dialog", "closed", {{"closed", true}});
         }
@@ -281,7 +293,8 @@ void Account::PollRun()
         } else if (now == State::Sliding) {
             Add("run", "slide", {{"event", "slide"}, {"z", z}});
         } else if (now == State::Dead) {
-            Add("run", "death at z " + Engine::TextForm::Float(z) + " (lane " + std::to_string(character->CurrentLane()) + ")",
+            Add("run",
+                "death at z " + Engine::TextForm::Float(z) + " (lane " + std::to_string(character->CurrentLane()) + ")",
                 {{"event", "death"}, {"z", z}, {"lane", character->CurrentLane()}});
         } else if (now == State::Running && run_.state == static_cast<int>(State::Idle)) {
             Add("run", "running", {{"event", "running"}});
@@ -295,7 +308,9 @@ void Account::PollRun()
             return;
         }
         if (now > last) {
-            Add("run", std::string("pickup ") + what + " +" + std::to_string(now - last) + " (" + total + " " + std::to_string(now) + ")",
+            Add("run",
+                std::string("pickup ") + what + " +" + std::to_string(now - last) + " (" + total + " " +
+                    std::to_string(now) + ")",
                 {{"event", "pickup"}, {"item", what}, {"amount", now - last}, {total, now}});
         }
         last = now;
@@ -305,13 +320,15 @@ void Account::PollRun()
     delta("sweetorb", inv.sweetorbs, run_.sweetorbs, "sweetorbs");
     if (inv.enemiesKilled != run_.enemies) {
         if (inv.enemiesKilled > run_.enemies) {
-            Add("run", "enemy defeated (" + std::to_string(inv.enemiesKilled) + ")", {{"event", "enemy"}, {"enemiesKilled", inv.enemiesKilled}});
+            Add("run", "enemy defeated (" + std::to_string(inv.enemiesKilled) + ")",
+                {{"event", "enemy"}, {"enemiesKilled", inv.enemiesKilled}});
         }
         run_.enemies = inv.enemiesKilled;
     }
     if (inv.abiltyUsed != run_.abilities) {
         if (inv.abiltyUsed > run_.abilities) {
-            Add("run", "special ability used (" + std::to_string(inv.abiltyUsed) + ")", {{"event", "ability"}, {"abilitiesUsed", inv.abiltyUsed}});
+            Add("run", "special ability used (" + std::to_string(inv.abiltyUsed) + ")",
+                {{"event", "ability"}, {"abilitiesUsed", inv.abiltyUsed}});
         }
         run_.abilities = inv.abiltyUsed;
     }
@@ -334,7 +351,8 @@ void Account::PollRun()
     if (step != run_.tutorialStep) {
         run_.tutorialStep = step;
         if (step >= 0 && step < TutorialSequence::StepCount) {
-            Add("tutorial", "step " + std::to_string(step + 1) + ": " + TutorialHints[step], {{"step", step}, {"hint", TutorialHints[step]}});
+            Add("tutorial", "step " + std::to_string(step + 1) + ": " + TutorialHints[step],
+                {{"step", step}, {"hint", TutorialHints[step]}});
         }
     }
 }
@@ -348,7 +366,9 @@ void Account::PollWallet()
     const bool first = walletCoins_ < 0;
     walletCoins_ = wallet.coins;
     walletGems_ = wallet.gems;
-    Add("wallet", (first ? "at start: coins " : "coins ") + std::to_string(wallet.coins) + ", gems " + std::to_string(wallet.gems),
+    Add("wallet",
+        (first ? "at start: coins " : "coins ") + std::to_string(wallet.coins) + ", gems " +
+            std::to_string(wallet.gems),
         {{"coins", wallet.coins}, {"gems", wallet.gems}});
 }
 
@@ -373,8 +393,9 @@ void Account::SaveSummary()
     }
     const Inventory& wallet = PlayerData::Inventory();
     Add("save",
-        "level " + std::to_string(PlayerData::CurrentLevel()) + " next, unlocked " + std::to_string(PlayerData::UnlockedLevel()) +
-            ", completed " + std::to_string(PlayerData::CompletedLevel()) + ", tutorial " +
+        "level " + std::to_string(PlayerData::CurrentLevel()) + " next, unlocked " +
+            std::to_string(PlayerData::UnlockedLevel()) + ", completed " +
+            std::to_string(PlayerData::CompletedLevel()) + ", tutorial " +
             (PlayerData::IsTutorialComplete() ? "done" : "not done") + ", menu tutorial step " +
             std::to_string(PlayerData::UiTotorialState()) + ", consent " + std::to_string(PlayerData::PrivacyPoilcy()) +
             ", character " + PlayerData::CurrentCharacter() + ", high score " + std::to_string(PlayerData::HighScore()),
@@ -393,9 +414,13 @@ void Account::SaveSummary()
            {"Underground", PlayerData::UndergroundHighScore()},
            {"Palace", PlayerData::PalaceHighScore()}}}});
     Add("wallet",
-        "coins " + std::to_string(wallet.coins) + ", gems " + std::to_string(wallet.gems) + ", sweetorbs " + std::to_string(wallet.sweetorbs) +
-            ", score " + std::to_string(wallet.score),
-        {{"coins", wallet.coins}, {"gems", wallet.gems}, {"sweetorbs", wallet.sweetorbs}, {"score", wallet.score}, {"final", true}});
+        "coins " + std::to_string(wallet.coins) + ", gems " + std::to_string(wallet.gems) + ", sweetorbs " +
+            std::to_string(wallet.sweetorbs) + ", score " + std::to_string(wallet.score),
+        {{"coins", wallet.coins},
+         {"gems", wallet.gems},
+         {"sweetorbs", wallet.sweetorbs},
+         {"score", wallet.score},
+         {"final", true}});
 }
 
 } // namespace App

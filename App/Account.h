@@ -23,7 +23,7 @@ public:
     struct Run {
         std::string scene;
         bool endless = false;
-        int level = 0; // the story level index when it loaded
+        int level = 0;   // the story level index when it loaded
         std::string how; // "complete" or "failed"
     };
 

@@ -11,7 +11,10 @@ std::string Score(int score) { return " score " + Engine::TextForm::Int(score); 
 } // namespace
 
 void AnalyticsRecorder::Log(const std::string& name) { sink_("custom " + name, {}); }
-void AnalyticsRecorder::Log(const std::string& name, const ParameterMap& parameters) { sink_("custom " + name, parameters); }
+void AnalyticsRecorder::Log(const std::string& name, const ParameterMap& parameters)
+{
+    sink_("custom " + name, parameters);
+}
 
 void AnalyticsRecorder::Ad(const std::string& what, const AdBidDetails& bidDetails)
 {
@@ -28,27 +31,62 @@ void AnalyticsRecorder::LoadFailed(const AdBidDetails& bidDetails) { Ad("load fa
 void AnalyticsRecorder::ShowFailed(const AdBidDetails& bidDetails) { Ad("show failed", bidDetails); }
 void AnalyticsRecorder::RecordImpression(const ParameterMap& parameters) { sink_("ad impression", parameters); }
 
-void AnalyticsRecorder::Started(const std::string& levelName, int score) { sink_("progression started " + levelName + Score(score), {}); }
-void AnalyticsRecorder::Started(const std::string& levelName, const ParameterMap& customParams) { sink_("progression started " + levelName, customParams); }
-void AnalyticsRecorder::Completed(const std::string& levelName, int score) { sink_("progression completed " + levelName + Score(score), {}); }
-void AnalyticsRecorder::Completed(const std::string& levelName, const ParameterMap& customParams) { sink_("progression completed " + levelName, customParams); }
-void AnalyticsRecorder::Failed(const std::string& levelName, int score) { sink_("progression failed " + levelName + Score(score), {}); }
-void AnalyticsRecorder::Failed(const std::string& levelName, const ParameterMap& customParams) { sink_("progression failed " + levelName, customParams); }
+void AnalyticsRecorder::Started(const std::string& levelName, int score)
+{
+    sink_("progression started " + levelName + Score(score), {});
+}
+void AnalyticsRecorder::Started(const std::string& levelName, const ParameterMap& customParams)
+{
+    sink_("progression started " + levelName, customParams);
+}
+void AnalyticsRecorder::Completed(const std::string& levelName, int score)
+{
+    sink_("progression completed " + levelName + Score(score), {});
+}
+void AnalyticsRecorder::Completed(const std::string& levelName, const ParameterMap& customParams)
+{
+    sink_("progression completed " + levelName, customParams);
+}
+void AnalyticsRecorder::Failed(const std::string& levelName, int score)
+{
+    sink_("progression failed " + levelName + Score(score), {});
+}
+void AnalyticsRecorder::Failed(const std::string& levelName, const ParameterMap& customParams)
+{
+    sink_("progression failed " + levelName, customParams);
+}
 
-void AnalyticsRecorder::Sink(int amount, const std::string& item, const std::string& itemType, const ParameterMap& customParams)
+void AnalyticsRecorder::Sink(int amount, const std::string& item, const std::string& itemType,
+                             const ParameterMap& customParams)
 {
     sink_("resource sink " + Engine::TextForm::Int(amount) + " " + item + " (" + itemType + ")", customParams);
 }
 
-void AnalyticsRecorder::Source(int amount, const std::string& item, const std::string& itemType, const ParameterMap& customParams)
+void AnalyticsRecorder::Source(int amount, const std::string& item, const std::string& itemType,
+                               const ParameterMap& customParams)
 {
     sink_("resource source " + Engine::TextForm::Int(amount) + " " + item + " (" + itemType + ")", customParams);
 }
 
-void AnalyticsRecorder::LogCritical(const std::string& message, const ParameterMap& customParams) { sink_("critical " + message, customParams); }
-void AnalyticsRecorder::LogDebug(const std::string& message, const ParameterMap& customParams) { sink_("debug " + message, customParams); }
-void AnalyticsRecorder::LogError(const std::string& message, const ParameterMap& customParams) { sink_("error " + message, customParams); }
-void AnalyticsRecorder::LogWarning(const std::string& message, const ParameterMap& customParams) { sink_("warning " + message, customParams); }
-void AnalyticsRecorder::LogInfo(const std::string& message, const ParameterMap& customParams) { sink_("info " + message, customParams); }
+void AnalyticsRecorder::LogCritical(const std::string& message, const ParameterMap& customParams)
+{
+    sink_("critical " + message, customParams);
+}
+void AnalyticsRecorder::LogDebug(const std::string& message, const ParameterMap& customParams)
+{
+    sink_("debug " + message, customParams);
+}
+void AnalyticsRecorder::LogError(const std::string& message, const ParameterMap& customParams)
+{
+    sink_("error " + message, customParams);
+}
+void AnalyticsRecorder::LogWarning(const std::string& message, const ParameterMap& customParams)
+{
+    sink_("warning " + message, customParams);
+}
+void AnalyticsRecorder::LogInfo(const std::string& message, const ParameterMap& customParams)
+{
+    sink_("info " + message, customParams);
+}
 
 } // namespace App

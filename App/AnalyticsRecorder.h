@@ -35,8 +35,10 @@ public:
     void Failed(const std::string& levelName, int score) override;
     void Failed(const std::string& levelName, const ParameterMap& customParams) override;
 
-    void Sink(int amount, const std::string& item, const std::string& itemType, const ParameterMap& customParams) override;
-    void Source(int amount, const std::string& item, const std::string& itemType, const ParameterMap& customParams) override;
+    void Sink(int amount, const std::string& item, const std::string& itemType,
+              const ParameterMap& customParams) override;
+    void Source(int amount, const std::string& item, const std::string& itemType,
+                const ParameterMap& customParams) override;
 
     void LogCritical(const std::string& message, const ParameterMap& customParams) override;
     void LogDebug(const std::string& message, const ParameterMap& customParams) override;

@@ -52,7 +52,7 @@ constexpr float LaneHalfWidth = 0.45f;
 constexpr float SwitchSeconds = 0.4f;
 
 // The gesture each step of the first-level tutorial asks for, as its hint shows it.
-constexpr Finger::Swipe TutorialSwipes[] = {Finger::Swipe::Up,   Finger::Swipe::Down, Finger::Swipe::Left,
+constexpr Finger::Swipe TutorialSwipes[] = {Finger::Swipe::Up,    Finger::Swipe::Down, Finger::Swipe::Left,
                                             Finger::Swipe::Right, Finger::Swipe::Down, Finger::Swipe::Left};
 
 bool Visible(const std::string& path)
@@ -93,7 +93,8 @@ void Autopilot::Tick()
     Character* character = player != nullptr ? player->GetCharacter() : nullptr;
     const LevelManager* levels = LevelManager::Instance();
     const ScreenManager* screens = ScreenManager::Instance();
-    const bool onHud = screens != nullptr && screens->CurrentScreen() != nullptr && screens->CurrentScreen()->gameObject().name() == "Gameplay";
+    const bool onHud = screens != nullptr && screens->CurrentScreen() != nullptr &&
+                       screens->CurrentScreen()->gameObject().name() == "Gameplay";
     if (character != nullptr && levels != nullptr && levels->IsLevelPlaying() && onHud) {
         Steer(*player, *character, now);
     }
@@ -233,7 +234,8 @@ bool Autopilot::UseTheScreen(const std::string& screen)
     }
     if (screen == "LevelComplete" || screen == "LevelFailed") {
         // Next plays the next level (or the same one again after a failure); the map leads elsewhere.
-        return wantsMoreRuns_ && PressPath("UI/Screens/" + screen + "/MainPanel/" + (NextLeadsToGoal() ? "Next" : "Map"));
+        return wantsMoreRuns_ &&
+               PressPath("UI/Screens/" + screen + "/MainPanel/" + (NextLeadsToGoal() ? "Next" : "Map"));
     }
     if (screen == "EndlessLevelOver") {
         return wantsMoreRuns_ && PressPath("UI/Screens/EndlessLevelOver/Tap");
@@ -266,7 +268,8 @@ bool Autopilot::NextLeadsToGoal() const
 void Autopilot::Gesture(Finger::Swipe direction, const char* why)
 {
     finger_.SwipeTo(direction);
-    account_.Add("gesture", "swipe " + ToString(direction) + " (" + why + ")", {{"gesture", "swipe"}, {"direction", ToString(direction)}, {"why", why}});
+    account_.Add("gesture", "swipe " + ToString(direction) + " (" + why + ")",
+                 {{"gesture", "swipe"}, {"direction", ToString(direction)}, {"why", why}});
 }
 
 void Autopilot::Move(int fromLane, int toLane, const char* why)
@@ -333,7 +336,8 @@ std::vector<Autopilot::Thing> Autopilot::LookAhead(const Player& player, const C
             if (enemy->IsFlying()) {
                 continue;
             }
-            const bool moving = dynamic_cast<MovingEnemy*>(object) != nullptr || dynamic_cast<MovingSpawnEnemy*>(object) != nullptr ||
+            const bool moving = dynamic_cast<MovingEnemy*>(object) != nullptr ||
+                                dynamic_cast<MovingSpawnEnemy*>(object) != nullptr ||
                                 dynamic_cast<MovingSpawnAnimal*>(object) != nullptr;
             // A standing enemy is knocked away by a runner that is not simply running.
             thing.passes = moving ? 0 : PassSwitching | PassJumping | PassSliding;
@@ -398,7 +402,8 @@ float Autopilot::LaneScore(const std::vector<Thing>& things, int lane, int curre
             ++actions;
         }
     }
-    float score = firstBlock + static_cast<float>(pickups) * 1.5f - static_cast<float>(actions) * 0.5f - static_cast<float>(std::abs(lane)) * 0.5f;
+    float score = firstBlock + static_cast<float>(pickups) * 1.5f - static_cast<float>(actions) * 0.5f -
+                  static_cast<float>(std::abs(lane)) * 0.5f;
     if (lane == currentLane) {
         score += 2.0f;
     }
@@ -429,7 +434,8 @@ bool Autopilot::CanSwitch(const std::vector<Thing>& things, int from, int to, fl
             return false;
         }
         // Arriving in the new lane right in front of something that asks for a jump leaves no time.
-        if ((thing.laneMask & LaneBit(to)) != 0 && (thing.laneMask & LaneBit(from)) == 0 && t < SwitchSeconds + ActLead) {
+        if ((thing.laneMask & LaneBit(to)) != 0 && (thing.laneMask & LaneBit(from)) == 0 &&
+            t < SwitchSeconds + ActLead) {
             return false;
         }
     }
@@ -449,7 +455,8 @@ void Autopilot::Steer(Player& player, Character& character, double now)
     // The first level's tutorial stops the game at each step and waits for the gesture it shows.
     if (levels != nullptr && levels->IsTutorialActive()) {
         const TutorialSequence* tutorial = Engine::World::FindObjectOfType<TutorialSequence>();
-        if (tutorial != nullptr && !tutorial->IsPlaying() && tutorial->CompletedTutorials() < TutorialSequence::StepCount) {
+        if (tutorial != nullptr && !tutorial->IsPlaying() &&
+            tutorial->CompletedTutorials() < TutorialSequence::StepCount) {
             return; // between its steps the tutorial takes no other gesture
         }
         if (tutorial != nullptr && tutorial->IsPlaying()) {
@@ -458,7 +465,8 @@ void Autopilot::Steer(Player& player, Character& character, double now)
                 Gesture(TutorialSwipes[step], "the tutorial's hint");
             } else {
                 finger_.DoubleTap();
-                account_.Add("gesture", "double tap (the tutorial's hint)", {{"gesture", "doubletap"}, {"why", "tutorial"}});
+                account_.Add("gesture", "double tap (the tutorial's hint)",
+                             {{"gesture", "doubletap"}, {"why", "tutorial"}});
             }
             return;
         }
@@ -538,7 +546,9 @@ void Autopilot::Steer(Player& player, Character& character, double now)
         }
     }
     if (bestLane != lane) {
-        Move(lane, bestLane, next != nullptr && (next->passes & (PassRunning | PassJumping | PassSliding)) == 0 ? "dodge" : "clearer lane");
+        Move(lane, bestLane,
+             next != nullptr && (next->passes & (PassRunning | PassJumping | PassSliding)) == 0 ? "dodge"
+                                                                                                : "clearer lane");
     }
 }
 

@@ -40,12 +40,12 @@ private:
     struct Thing {
         std::string name;
         bool pickup = false;
-        bool enemy = false;    // a standing enemy: knocked away by a jump, a slide or a switch
-        int passes = 0;        // Pass bits
-        float zNear = 0.0f;    // relative to the runner
+        bool enemy = false; // a standing enemy: knocked away by a jump, a slide or a switch
+        int passes = 0;     // Pass bits
+        float zNear = 0.0f; // relative to the runner
         float zFar = 0.0f;
-        float vz = 0.0f;       // its own speed along z
-        int laneMask = 0;      // bit (lane + 1) for each lane it covers
+        float vz = 0.0f;  // its own speed along z
+        int laneMask = 0; // bit (lane + 1) for each lane it covers
         bool fromBehind = false;
     };
 

@@ -28,7 +28,8 @@ bool ParseNumber(std::string_view text, T& out)
 std::string Lower(std::string_view text)
 {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -140,7 +141,8 @@ ParseResult ParseOptions(int argc, const char* const* argv)
             if (!seconds(o.sessionLimit, false)) return result;
         } else if (arg == "--frame-time") {
             if (!value(v)) return result;
-            if (!ParseNumber(v, o.frameTime) || !std::isfinite(o.frameTime) || o.frameTime <= 0.0f || o.frameTime > 1.0f) {
+            if (!ParseNumber(v, o.frameTime) || !std::isfinite(o.frameTime) || o.frameTime <= 0.0f ||
+                o.frameTime > 1.0f) {
                 bad(v);
                 return result;
             }
@@ -183,7 +185,8 @@ ParseResult ParseOptions(int argc, const char* const* argv)
             if (!value(v)) return result;
             o.world = WorldName(std::string(v));
             if (o.world.empty()) {
-                result.error = "unknown world '" + std::string(v) + "' (Village, Forest, Mountain, Underground or Palace)";
+                result.error =
+                    "unknown world '" + std::string(v) + "' (Village, Forest, Mountain, Underground or Palace)";
                 return result;
             }
             o.plan = Options::Plan::Endless;

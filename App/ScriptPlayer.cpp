@@ -50,7 +50,8 @@ void ScriptPlayer::Tick()
         }
         case Action::Swipe:
             finger_.SwipeTo(Direction(step.argument));
-            account_.Add("gesture", "swipe " + step.argument + " [" + where + "]", {{"gesture", "swipe"}, {"direction", step.argument}, {"line", step.line}});
+            account_.Add("gesture", "swipe " + step.argument + " [" + where + "]",
+                         {{"gesture", "swipe"}, {"direction", step.argument}, {"line", step.line}});
             break;
         case Action::DoubleTap:
             finger_.DoubleTap();
@@ -64,7 +65,8 @@ void ScriptPlayer::Tick()
             if (CurrentScreen() != step.argument) {
                 if (!waiting_) {
                     waiting_ = true;
-                    account_.Add("script", "waiting for " + step.argument + " [" + where + "]", {{"wait", step.argument}, {"line", step.line}});
+                    account_.Add("script", "waiting for " + step.argument + " [" + where + "]",
+                                 {{"wait", step.argument}, {"line", step.line}});
                 }
                 return;
             }

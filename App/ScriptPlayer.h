@@ -14,8 +14,7 @@ class ScriptPlayer {
 public:
     ScriptPlayer(Script script, Finger& finger, Account& account)
         : script_(std::move(script)), finger_(finger), account_(account)
-    {
-    }
+    {}
 
     // Runs every step that is due; call once before every frame.
     void Tick();

@@ -33,8 +33,8 @@ namespace {
 // A result or story screen after the last run: the session has seen what it came for.
 bool RestingScreen(const std::string& screen)
 {
-    return screen == "LevelComplete" || screen == "LevelFailed" || screen == "EndlessLevelOver" || screen == "StorySequence" ||
-           screen == "MainMenu" || screen == "LevelSelect";
+    return screen == "LevelComplete" || screen == "LevelFailed" || screen == "EndlessLevelOver" ||
+           screen == "StorySequence" || screen == "MainMenu" || screen == "LevelSelect";
 }
 
 constexpr double SettleSeconds = 1.0;
@@ -43,8 +43,7 @@ constexpr double SettleSeconds = 1.0;
 
 Session::Session(Options options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err), account_(&out, options_.json)
-{
-}
+{}
 
 Session::~Session() { Engine::Debug::SetSink(nullptr); }
 
@@ -88,11 +87,13 @@ int Session::Prepare()
             if (!seenErrors_.insert(entry.message).second) {
                 break; // the same error again says nothing new
             }
-            account_.Add("error", entry.message, {{"type", Engine::LogTypeName(entry.type)}, {"message", entry.message}});
+            account_.Add("error", entry.message,
+                         {{"type", Engine::LogTypeName(entry.type)}, {"message", entry.message}});
             break;
         default:
             if (options_.log) {
-                account_.Add("log", entry.message, {{"type", Engine::LogTypeName(entry.type)}, {"message", entry.message}});
+                account_.Add("log", entry.message,
+                             {{"type", Engine::LogTypeName(entry.type)}, {"message", entry.message}});
             }
             break;
         }
@@ -113,14 +114,15 @@ int Session::Prepare()
         const LevelManager* levels = LevelManager::Instance();
         const int count = levels != nullptr ? static_cast<int>(levels->levels.size()) : 0;
         if (options_.level >= count) {
-            err_ << "qvr_play: there is no level " << options_.level << " (the story has levels 0 to " << count - 1 << ")\n";
+            err_ << "qvr_play: there is no level " << options_.level << " (the story has levels 0 to " << count - 1
+                 << ")\n";
             return BadInput;
         }
         if (options_.unlock) {
             PrepareSave(options_.level);
         } else if (options_.level > PlayerData::UnlockedLevel()) {
-            err_ << "qvr_play: level " << options_.level << " is not unlocked in this save (levels 0 to " << PlayerData::UnlockedLevel()
-                 << " are); play on to it or pass --unlock\n";
+            err_ << "qvr_play: level " << options_.level << " is not unlocked in this save (levels 0 to "
+                 << PlayerData::UnlockedLevel() << " are); play on to it or pass --unlock\n";
             return BadInput;
         }
     }
@@ -194,7 +196,8 @@ int Session::Play()
         }
         if (now - account_.LastChange() > options_.stuckLimit) {
             const std::string screen = account_.Screen().empty() ? "(no screen yet)" : account_.Screen();
-            failure_ = "stuck: nothing changed on " + screen + " for " + std::to_string(static_cast<int>(options_.stuckLimit)) + " s";
+            failure_ = "stuck: nothing changed on " + screen + " for " +
+                       std::to_string(static_cast<int>(options_.stuckLimit)) + " s";
             ReportPressable();
             return Finish(GameFailed);
         }
@@ -225,7 +228,9 @@ void Session::PrepareSave(int level)
     PlayerData::SetUiTotorialState(5);
     PlayerData::SetUnlockedLevel(std::max({PlayerData::UnlockedLevel(), level, 1}));
     PlayerData::SetCompletedLevel(std::max(PlayerData::CompletedLevel(), level - 1));
-    account_.Add("save", "prepared: first-run flow done, levels up to " + std::to_string(PlayerData::UnlockedLevel()) + " unlocked",
+    account_.Add("save",
+                 "prepared: first-run flow done, levels up to " + std::to_string(PlayerData::UnlockedLevel()) +
+                     " unlocked",
                  {{"prepared", true}, {"unlockedLevel", PlayerData::UnlockedLevel()}});
 }
 

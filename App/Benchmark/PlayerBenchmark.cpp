@@ -21,7 +21,8 @@ protected:
 App::Options BenchOptions(const std::string& name)
 {
     App::Options options;
-    options.dataDir = (std::filesystem::temp_directory_path() / ("qvr-bench-" + std::to_string(::getpid()) + "-" + name)).string();
+    options.dataDir =
+        (std::filesystem::temp_directory_path() / ("qvr-bench-" + std::to_string(::getpid()) + "-" + name)).string();
     std::filesystem::remove_all(options.dataDir);
     return options;
 }

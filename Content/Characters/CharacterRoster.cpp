@@ -33,10 +33,10 @@ struct CharacterEntry {
 
 // The roster in unlock order. Each special ability is a PowerUps kind; the twins share theirs.
 constexpr CharacterEntry Roster[] = {
-    {"Toran", PowerUps::EpicCharge, 1.8f, 12.0f},       {"Nessa", PowerUps::EnchantedCharm, 1.6f, 12.0f},
-    {"Pip", PowerUps::MegaLeap, 1.1f, 12.5f},           {"Koko", PowerUps::RollCharge, 1.2f, 12.5f},
-    {"Grub", PowerUps::Tornado, 1.7f, 11.5f},           {"Oriel", PowerUps::MightyCape, 1.7f, 12.0f},
-    {"Zep", PowerUps::ScoreMultiplier, 1.4f, 12.0f},    {"Zap", PowerUps::ScoreMultiplier, 1.4f, 12.0f},
+    {"Toran", PowerUps::EpicCharge, 1.8f, 12.0f},    {"Nessa", PowerUps::EnchantedCharm, 1.6f, 12.0f},
+    {"Pip", PowerUps::MegaLeap, 1.1f, 12.5f},        {"Koko", PowerUps::RollCharge, 1.2f, 12.5f},
+    {"Grub", PowerUps::Tornado, 1.7f, 11.5f},        {"Oriel", PowerUps::MightyCape, 1.7f, 12.0f},
+    {"Zep", PowerUps::ScoreMultiplier, 1.4f, 12.0f}, {"Zap", PowerUps::ScoreMultiplier, 1.4f, 12.0f},
 };
 
 // The downloadable content groups and the world scenes they carry ("Pip_KungFu" carries the
@@ -47,8 +47,8 @@ struct GroupEntry {
     std::int64_t bytes;
 };
 constexpr GroupEntry Groups[] = {
-    {"Level6", "Forest", 6 * 1024 * 1024},        {"Level_16", "Mountain", 7 * 1024 * 1024},
-    {"Pip_KungFu", nullptr, 2 * 1024 * 1024},     {"Level_30", "Underground", 8 * 1024 * 1024},
+    {"Level6", "Forest", 6 * 1024 * 1024},    {"Level_16", "Mountain", 7 * 1024 * 1024},
+    {"Pip_KungFu", nullptr, 2 * 1024 * 1024}, {"Level_30", "Underground", 8 * 1024 * 1024},
     {"Level_40", "Palace", 9 * 1024 * 1024},
 };
 

@@ -41,7 +41,8 @@ void RegisterToran()
         controller.SetCenter({0.0f, 0.9f, 0.0f});
 
         auto& animator = root.AddComponent<Engine::Animator>();
-        animator.SetRuntimeAnimatorController(Engine::Resources::Load<Engine::RuntimeAnimatorController>("RunnerAnimator"));
+        animator.SetRuntimeAnimatorController(
+            Engine::Resources::Load<Engine::RuntimeAnimatorController>("RunnerAnimator"));
         animator.SetApplyRootMotion(true);
         // Takes the spawn clip's events: the run-start cinematic.
         root.AddComponent<CinematicSpawnCamera>();

@@ -132,8 +132,10 @@ void AddRunManagers()
     }
     Engine::GameObject& overlay = Engine::GameObject::Create("LoadingScreen", &canvas->transform());
     auto& loading = overlay.AddComponent<LoadingScreen>();
-    loading.sliderFill.Reset(&Engine::GameObject::Create("Slider", &overlay.transform()).AddComponent<Engine::Slider>());
-    loading.loadingText.Reset(&Engine::GameObject::Create("LoadingText", &overlay.transform()).AddComponent<Engine::Text>());
+    loading.sliderFill.Reset(
+        &Engine::GameObject::Create("Slider", &overlay.transform()).AddComponent<Engine::Slider>());
+    loading.loadingText.Reset(
+        &Engine::GameObject::Create("LoadingText", &overlay.transform()).AddComponent<Engine::Text>());
     overlay.SetActive(false);
     canvas->AddComponent<ScreenManager>();
 }

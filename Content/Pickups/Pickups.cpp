@@ -35,10 +35,10 @@ namespace Content {
 
 namespace {
 
-const PowerUps abilityKinds[] = {PowerUps::Magneto,         PowerUps::Armor,      PowerUps::CoinMultiplier,
-                                 PowerUps::EpicCharge,      PowerUps::EnchantedCharm, PowerUps::MegaLeap,
-                                 PowerUps::MightyCape,      PowerUps::RollCharge, PowerUps::ScoreMultiplier,
-                                 PowerUps::Tornado,         PowerUps::Invincible};
+const PowerUps abilityKinds[] = {PowerUps::Magneto,    PowerUps::Armor,          PowerUps::CoinMultiplier,
+                                 PowerUps::EpicCharge, PowerUps::EnchantedCharm, PowerUps::MegaLeap,
+                                 PowerUps::MightyCape, PowerUps::RollCharge,     PowerUps::ScoreMultiplier,
+                                 PowerUps::Tornado,    PowerUps::Invincible};
 
 const char* const collectEffects[] = {"CollectEffect", "GemsCollectEffect"};
 

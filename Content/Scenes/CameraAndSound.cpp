@@ -27,10 +27,9 @@ struct Sound {
 
 // The music loops; the effects are short.
 const Sound sounds[] = {
-    {"MenuMusic", 96.0f},          {"GameplayMusic", 120.0f},   {"WinMusic", 24.0f},
-    {"WitchMusic", 64.0f},         {"BossLevelMusic", 110.0f},  {"StoryBoardMusic1", 48.0f},
-    {"StoryBoardMusic2", 48.0f},   {"LandingSfx", 1.2f},        {"ZhurikLaugh", 2.5f},
-    {"TeleportalSfx", 1.8f},
+    {"MenuMusic", 96.0f},       {"GameplayMusic", 120.0f},   {"WinMusic", 24.0f},         {"WitchMusic", 64.0f},
+    {"BossLevelMusic", 110.0f}, {"StoryBoardMusic1", 48.0f}, {"StoryBoardMusic2", 48.0f}, {"LandingSfx", 1.2f},
+    {"ZhurikLaugh", 2.5f},      {"TeleportalSfx", 1.8f},
 };
 
 Engine::AudioClip* Clip(const std::string& name) { return Engine::Resources::Load<Engine::AudioClip>(name); }

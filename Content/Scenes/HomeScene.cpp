@@ -76,7 +76,8 @@ void AddFooter(Engine::Transform& container)
     auto* controller = Engine::Resources::Load<Engine::RuntimeAnimatorController>(FooterTabController);
     const auto tab = [&](const char* name, Engine::Ref<Engine::Image>& image, Engine::Ref<Engine::Animator>& animator,
                          void (Footer::*press)()) {
-        Engine::Button& button = Bound<Footer>(name, bar.transform(), footer, [press](Footer& tabs) { (tabs.*press)(); });
+        Engine::Button& button =
+            Bound<Footer>(name, bar.transform(), footer, [press](Footer& tabs) { (tabs.*press)(); });
         image.Reset(&button.gameObject().AddComponent<Engine::Image>());
         auto& tabAnimator = button.gameObject().AddComponent<Engine::Animator>();
         tabAnimator.SetRuntimeAnimatorController(controller);

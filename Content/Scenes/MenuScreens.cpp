@@ -121,7 +121,8 @@ void AddCredits(Engine::Transform& container)
     scroll.SetHorizontal(false);
     Engine::GameObject& content = Child("Content", scroll.transform());
     scroll.SetContent(&Engine::RectTransform::Of(content));
-    const char* lines[] = {"A Quorvel game", "Design", "Programming", "Art and animation", "Music and sound", "Thanks for playing!"};
+    const char* lines[] = {"A Quorvel game",    "Design",          "Programming",
+                           "Art and animation", "Music and sound", "Thanks for playing!"};
     int i = 0;
     for (const char* line : lines) {
         Label("Line" + std::to_string(++i), content.transform(), line);
@@ -147,7 +148,8 @@ void AddEndlessItem(const std::string& world, int mapNum, Engine::Transform& par
     item.mapNum = mapNum;
     Label("Name", t, world);
     best.Reset(&Label("HighScore", t, "BEST: 0"));
-    Engine::Button& play = Bound<EndlessItem>("Play", t, item, [](EndlessItem& entry) { entry.PlayEndLessTheme(entry.mapNum); });
+    Engine::Button& play =
+        Bound<EndlessItem>("Play", t, item, [](EndlessItem& entry) { entry.PlayEndLessTheme(entry.mapNum); });
     item.buttonText.Reset(&Label("Text", play.transform(), "LOCKED"));
     item.buttonImage.Reset(&play.gameObject().AddComponent<Engine::Image>());
     item.buttonSprites = {Art("EndlessButtonLocked"), Art("EndlessButtonPlay")};

@@ -163,7 +163,8 @@ void AddLevelComplete(Engine::Transform& container)
     Engine::Transform& t = go.transform();
     auto& complete = go.AddComponent<LevelComplete>();
     AddResultParts<LevelComplete>(
-        complete, t, [](LevelComplete& screen) { screen.NextLevel(); }, [](LevelComplete& screen) { screen.LevelSelect(); });
+        complete, t, [](LevelComplete& screen) { screen.NextLevel(); },
+        [](LevelComplete& screen) { screen.LevelSelect(); });
 
     Engine::GameObject& prompt = Child("RateUs", t);
     auto& rateUs = prompt.AddComponent<RateUs>();
@@ -199,7 +200,8 @@ void AddEndlessLevelOver(Engine::Transform& container)
     spot.SetPosition({0.0f, -1.0f, 6.0f});
     record.characterRunLocationTransform.Reset(&spot);
     record.tapText.Reset(&Label("TapText", t, "TAP TO CONTINUE"));
-    record.tapButton.Reset(&Bound<EndlessLevelOver>("Tap", t, record, [](EndlessLevelOver& screen) { screen.ExitBtn(); }));
+    record.tapButton.Reset(
+        &Bound<EndlessLevelOver>("Tap", t, record, [](EndlessLevelOver& screen) { screen.ExitBtn(); }));
 }
 
 } // namespace

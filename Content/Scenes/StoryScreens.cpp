@@ -106,8 +106,10 @@ Engine::GameObject& BuildComic(const Comic& comic)
     Engine::RectTransform::Of(root);
     StoryBoardSequencer& board = comic.board(root);
 
-    Engine::Button& next = Bound<StoryBoardSequencer>("Next", root.transform(), board, [](StoryBoardSequencer& b) { b.NextBtn(); });
-    Engine::Button& skip = Bound<StoryBoardSequencer>("Skip", root.transform(), board, [](StoryBoardSequencer& b) { b.SkipBtn(); });
+    Engine::Button& next =
+        Bound<StoryBoardSequencer>("Next", root.transform(), board, [](StoryBoardSequencer& b) { b.NextBtn(); });
+    Engine::Button& skip =
+        Bound<StoryBoardSequencer>("Skip", root.transform(), board, [](StoryBoardSequencer& b) { b.SkipBtn(); });
     board.next.Reset(&next.gameObject());
     board.skip.Reset(&skip.gameObject());
 
@@ -140,7 +142,8 @@ void RegisterComics()
 {
     for (const Comic& comic : Comics()) {
         if (!Engine::Resources::HasTemplate(comic.key)) {
-            Engine::Resources::RegisterTemplate(comic.key, [&comic]() -> Engine::GameObject& { return BuildComic(comic); });
+            Engine::Resources::RegisterTemplate(comic.key,
+                                                [&comic]() -> Engine::GameObject& { return BuildComic(comic); });
         }
         if (!AssetCatalog::HasKey(comic.key)) {
             AssetCatalog::RegisterTemplate(comic.key, comic.key);

@@ -203,15 +203,22 @@ void EquipThrown(Engine::GameObject& go, T& thrown)
 
 void RegisterThrownObjects()
 {
-    Register<Weapon>("Axe", [](Engine::GameObject&, Weapon& weapon) {
-        weapon.speed = 15.0f;
-        weapon.resetDistance = 10.0f;
-    }, true);
-    Register<Dodgeable>("Rock", [](Engine::GameObject& go, Dodgeable& rock) { EquipThrown(go, rock); }, true);
-    Register<Kickable>("Spear", [](Engine::GameObject& go, Kickable& spear) {
-        EquipThrown(go, spear);
-        spear.spear.Reset(&Engine::GameObject::Create("SpearModel", &go.transform()));
-    }, true);
+    Register<Weapon>(
+        "Axe",
+        [](Engine::GameObject&, Weapon& weapon) {
+            weapon.speed = 15.0f;
+            weapon.resetDistance = 10.0f;
+        },
+        true);
+    Register<Dodgeable>(
+        "Rock", [](Engine::GameObject& go, Dodgeable& rock) { EquipThrown(go, rock); }, true);
+    Register<Kickable>(
+        "Spear",
+        [](Engine::GameObject& go, Kickable& spear) {
+            EquipThrown(go, spear);
+            spear.spear.Reset(&Engine::GameObject::Create("SpearModel", &go.transform()));
+        },
+        true);
 }
 
 void RegisterEnemies()
@@ -251,16 +258,17 @@ void RegisterEnemies()
         });
     });
 
-    Register<MeleeSpawnEnemy>("MeleeMinion", [](Engine::GameObject& go, MeleeSpawnEnemy& minion) {
-        EquipEnemy(go, minion, 10.0f);
-    }, true);
-    Register<MovingSpawnEnemy>("ChaserMinion", [](Engine::GameObject& go, MovingSpawnEnemy& chaser) {
-        EquipEnemy(go, chaser, 30.0f);
-    }, true);
-    Register<MovingSpawnAnimal>("Wolf", [](Engine::GameObject& go, MovingSpawnAnimal& wolf) {
-        EquipEnemy(go, wolf, 30.0f);
-        wolf.runTrack.Reset(Engine::Resources::Load<AudioTrack>("WolfRun"));
-    }, true);
+    Register<MeleeSpawnEnemy>(
+        "MeleeMinion", [](Engine::GameObject& go, MeleeSpawnEnemy& minion) { EquipEnemy(go, minion, 10.0f); }, true);
+    Register<MovingSpawnEnemy>(
+        "ChaserMinion", [](Engine::GameObject& go, MovingSpawnEnemy& chaser) { EquipEnemy(go, chaser, 30.0f); }, true);
+    Register<MovingSpawnAnimal>(
+        "Wolf",
+        [](Engine::GameObject& go, MovingSpawnAnimal& wolf) {
+            EquipEnemy(go, wolf, 30.0f);
+            wolf.runTrack.Reset(Engine::Resources::Load<AudioTrack>("WolfRun"));
+        },
+        true);
 }
 
 // Enemy curves fly the defeated forward and aside; obstacle curves run along the thrower's forward,

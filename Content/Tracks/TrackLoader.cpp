@@ -47,12 +47,13 @@ namespace {
 using Item = TrackLayout::Item;
 using ItemKind = TrackLayout::ItemKind;
 
-const std::set<std::string> triggerActions = {"winmusic", "finish",    "celebrate",  "witchstart", "witchend",
-                                              "bridge",   "bridgeend", "portal",     "portalexit", "dash",
+const std::set<std::string> triggerActions = {"winmusic", "finish",    "celebrate",   "witchstart", "witchend",
+                                              "bridge",   "bridgeend", "portal",      "portalexit", "dash",
                                               "punch",    "disarm",    "replayfinish"};
 
 // The portal's sprite colours (design data).
-const std::vector<Engine::Color> portalColors = {{0.55f, 0.2f, 0.95f, 1.0f}, {0.1f, 0.75f, 0.95f, 1.0f}, {0.95f, 0.45f, 0.1f, 1.0f}};
+const std::vector<Engine::Color> portalColors = {
+    {0.55f, 0.2f, 0.95f, 1.0f}, {0.1f, 0.75f, 0.95f, 1.0f}, {0.95f, 0.45f, 0.1f, 1.0f}};
 
 // The tutorial's steps in their order: the statement's name, the step object and the hint its
 // sequence shows (the gesture that passes the step).
@@ -209,11 +210,10 @@ std::vector<std::string> Tokens(std::string line)
 
 std::optional<ItemKind> KindOf(const std::string& keyword)
 {
-    static const std::map<std::string, ItemKind> kinds = {{"pickup", ItemKind::Pickup},   {"obstacle", ItemKind::Obstacle},
-                                                          {"enemy", ItemKind::Enemy},     {"object", ItemKind::Object},
-                                                          {"trigger", ItemKind::Trigger}, {"spawn", ItemKind::Spawn},
-                                                          {"step", ItemKind::Step},       {"cinematic", ItemKind::Cinematic},
-                                                          {"villain", ItemKind::Villain}};
+    static const std::map<std::string, ItemKind> kinds = {
+        {"pickup", ItemKind::Pickup}, {"obstacle", ItemKind::Obstacle},   {"enemy", ItemKind::Enemy},
+        {"object", ItemKind::Object}, {"trigger", ItemKind::Trigger},     {"spawn", ItemKind::Spawn},
+        {"step", ItemKind::Step},     {"cinematic", ItemKind::Cinematic}, {"villain", ItemKind::Villain}};
     const auto found = kinds.find(keyword);
     return found != kinds.end() ? std::optional<ItemKind>(found->second) : std::nullopt;
 }
@@ -322,7 +322,8 @@ private:
         if (kind == ItemKind::Obstacle) {
             item.tag = fields.Text("tag");
         }
-        if (kind == ItemKind::Trigger || kind == ItemKind::Spawn || kind == ItemKind::Step || kind == ItemKind::Cinematic) {
+        if (kind == ItemKind::Trigger || kind == ItemKind::Spawn || kind == ItemKind::Step ||
+            kind == ItemKind::Cinematic) {
             item.width = fields.Float("width", item.width);
         }
         if (kind == ItemKind::Spawn) {
@@ -331,8 +332,8 @@ private:
         fields.Done();
         const float last = item.z + item.step * static_cast<float>(item.count - 1);
         if (item.z < -_piece->start || last > _piece->end) {
-            throw ParseError(name + " lies outside its piece (z from -" + Engine::TextForm::Float(_piece->start) + " to " +
-                             Engine::TextForm::Float(_piece->end) + ")");
+            throw ParseError(name + " lies outside its piece (z from -" + Engine::TextForm::Float(_piece->start) +
+                             " to " + Engine::TextForm::Float(_piece->end) + ")");
         }
         _piece->items.push_back(item);
     }
@@ -569,9 +570,12 @@ void AddTutorial(Engine::GameObject& root, const TutorialParts& parts)
     // Filled before it wakes, as a scene's saved values are.
     holder.SetActive(false);
     auto& tutorial = holder.AddComponent<TutorialSequence>();
-    Engine::Ref<Engine::GameObject>* fields[] = {&tutorial.jumpSequence,       &tutorial.slideSequence,
-                                                 &tutorial.switchLeftSequence, &tutorial.switchRightSequence,
-                                                 &tutorial.tackleSequence,     &tutorial.punchSequence,
+    Engine::Ref<Engine::GameObject>* fields[] = {&tutorial.jumpSequence,
+                                                 &tutorial.slideSequence,
+                                                 &tutorial.switchLeftSequence,
+                                                 &tutorial.switchRightSequence,
+                                                 &tutorial.tackleSequence,
+                                                 &tutorial.punchSequence,
                                                  &tutorial.powerUp};
     for (std::size_t i = 0; i < parts.steps.size(); ++i) {
         fields[i]->Reset(parts.steps[i]);
@@ -624,8 +628,8 @@ void AddCopies(const Item& item, Engine::GameObject& piece, const std::string& w
     }
 }
 
-Engine::GameObject& BuildPiece(const TrackLayout::Piece& layout, Engine::Transform* parent, float z, const std::string& where,
-                               TutorialParts* tutorial)
+Engine::GameObject& BuildPiece(const TrackLayout::Piece& layout, Engine::Transform* parent, float z,
+                               const std::string& where, TutorialParts* tutorial)
 {
     Engine::GameObject& piece = Engine::GameObject::Create(layout.name, parent);
     piece.transform().SetLocalPosition({layout.x, layout.y, z});
@@ -635,7 +639,9 @@ Engine::GameObject& BuildPiece(const TrackLayout::Piece& layout, Engine::Transfo
         switch (item.kind) {
         case ItemKind::Trigger: AddTrigger(item, piece); break;
         case ItemKind::Spawn:
-            Volume("Spawn " + item.name, item, piece).AddComponent<TriggerCollider>().actions.Subscribe(SpawnAction(item));
+            Volume("Spawn " + item.name, item, piece)
+                .AddComponent<TriggerCollider>()
+                .actions.Subscribe(SpawnAction(item));
             break;
         case ItemKind::Step:
         case ItemKind::Cinematic:
@@ -753,7 +759,8 @@ int TrackLoader::Register(const TrackLayout& layout)
         ++registered;
     }
     for (const TrackLayout::Sky& sky : layout.skies) {
-        Engine::AddressableAssets::AssetCatalog::RegisterMaterial(sky.key, Engine::Material(sky.key, sky.color, sky.texture));
+        Engine::AddressableAssets::AssetCatalog::RegisterMaterial(sky.key,
+                                                                  Engine::Material(sky.key, sky.color, sky.texture));
     }
     return registered;
 }

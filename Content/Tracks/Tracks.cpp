@@ -23,8 +23,16 @@ namespace Content {
 namespace {
 
 // The effects the run shows by key; each is one shared, inactive object in the level's pools.
-const char* const runEffects[] = {"DustEffect", "CollisionEffect", "Kick",         "Punch",         "Jump",
-                                  "JumpEffect", "DashLeft",        "DashRight",    "PortalEffect",  "SmokeTransition",
+const char* const runEffects[] = {"DustEffect",
+                                  "CollisionEffect",
+                                  "Kick",
+                                  "Punch",
+                                  "Jump",
+                                  "JumpEffect",
+                                  "DashLeft",
+                                  "DashRight",
+                                  "PortalEffect",
+                                  "SmokeTransition",
                                   "CinematicLandingEffect"};
 
 // How far behind the runner the witch's portal keeps during the chase.

@@ -14,7 +14,15 @@ class CoreConfig : public Core::Modules::Module {
 public:
     static constexpr const char* DefaultPreConfigMetadataUrl = "https://nexo.example.com/default/getPreConfigMetadata";
 
-    enum class Platform { Google_PlayStore = 0, Amazon_AppStore = 1, Apple_AppStore = 2, Unity_UDP = 3, LG_WebOS = 4, Yandex = 5, FB_Instant = 6 };
+    enum class Platform {
+        Google_PlayStore = 0,
+        Amazon_AppStore = 1,
+        Apple_AppStore = 2,
+        Unity_UDP = 3,
+        LG_WebOS = 4,
+        Yandex = 5,
+        FB_Instant = 6
+    };
 
     // Settings of the asset.
     int targetFrameRate = 60;

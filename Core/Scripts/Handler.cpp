@@ -6,8 +6,7 @@ namespace QVR {
 
 Handler::Handler(std::string id, std::function<void(Handler&)> callback)
     : Id(std::move(id)), Callback(std::move(callback))
-{
-}
+{}
 
 void Handler::Invoke()
 {

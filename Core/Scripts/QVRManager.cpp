@@ -418,7 +418,8 @@ std::string QVRManager::CompilatioTime() const
         return "";
     }
     const auto system = std::chrono::file_clock::to_sys(written);
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
+    const std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(system));
     std::tm parts{};
     gmtime_r(&seconds, &parts);
     char text[32];

@@ -28,7 +28,17 @@ namespace QVR {
 class QVRManager : public Engine::Component {
 public:
     enum class RuntimeType { Other = 0, Android = 1, iOS = 2, WebGL = 3, Windows = 4, MacOS = 5, Linux = 6, tvOS = 7 };
-    enum class AppStoreType { Other = 0, Amazon = 1, Google = 2, Apple = 3, LG = 4, Samsung = 5, Roku = 6, Yandex = 7, FBInstant = 8 };
+    enum class AppStoreType {
+        Other = 0,
+        Amazon = 1,
+        Google = 2,
+        Apple = 3,
+        LG = 4,
+        Samsung = 5,
+        Roku = 6,
+        Yandex = 7,
+        FBInstant = 8
+    };
     enum class DeviceFormType { Unknown = 0, Mobile = 1, Desktop = 2, TV = 3, Console = 4, Server = 5 };
 
     // Instance data.

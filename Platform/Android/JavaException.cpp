@@ -7,8 +7,7 @@ namespace Engine::Android {
 JavaException::JavaException(std::string javaClassName, std::string message)
     : std::runtime_error(javaClassName + ": " + message), javaClassName_(std::move(javaClassName)),
       message_(std::move(message))
-{
-}
+{}
 
 JavaException JavaException::ClassNotFound(const std::string& className)
 {

@@ -28,8 +28,8 @@ void JavaObject::Dispose()
     }
 }
 
-JavaValue JavaObject::InvokeMethod(const std::string& method, const JavaArgs& args,
-                                   const std::string& resultSignature, bool (*accepts)(const JavaValue&))
+JavaValue JavaObject::InvokeMethod(const std::string& method, const JavaArgs& args, const std::string& resultSignature,
+                                   bool (*accepts)(const JavaValue&))
 {
     if (disposed_) {
         throw JavaException::IllegalState("call '" + method + "' on a released object of " + className_);

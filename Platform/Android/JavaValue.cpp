@@ -101,8 +101,15 @@ void JavaValue::ThrowCast(const char* wanted) const
 
 const char* JavaValue::TypeNameOf(std::size_t index)
 {
-    static const char* const names[] = {"null", "boolean", "int", "long", "float", "double",
-                                        "java.lang.String", "java.lang.String[]", "java.lang.Object",
+    static const char* const names[] = {"null",
+                                        "boolean",
+                                        "int",
+                                        "long",
+                                        "float",
+                                        "double",
+                                        "java.lang.String",
+                                        "java.lang.String[]",
+                                        "java.lang.Object",
                                         "java.lang.reflect.Proxy"};
     return index < std::size(names) ? names[index] : "java.lang.Object";
 }
@@ -125,9 +132,6 @@ std::string MethodSignature(const JavaArgs& args, const std::string& resultSigna
     return out + ")" + resultSignature;
 }
 
-void PrintTo(const JavaValue& value, std::ostream* os)
-{
-    *os << value.ToString();
-}
+void PrintTo(const JavaValue& value, std::ostream* os) { *os << value.ToString(); }
 
 } // namespace Engine::Android

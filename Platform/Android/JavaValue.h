@@ -36,8 +36,7 @@ public:
     JavaValue(std::vector<std::string> value) : value_(std::move(value)) {}
     JavaValue(std::shared_ptr<JavaObject> object);
     template <typename P>
-        requires std::derived_from<P, JavaProxy>
-    JavaValue(std::shared_ptr<P> proxy)
+    requires std::derived_from<P, JavaProxy> JavaValue(std::shared_ptr<P> proxy)
     {
         if (proxy) {
             value_ = std::shared_ptr<JavaProxy>(std::move(proxy));

@@ -55,18 +55,21 @@ private:
 
     void StepAll(bool physics, float fixedDt)
     {
-        animators_.erase(std::remove_if(animators_.begin(), animators_.end(), [](const Entry& e) { return !e.animator; }),
-                         animators_.end());
+        animators_.erase(
+            std::remove_if(animators_.begin(), animators_.end(), [](const Entry& e) { return !e.animator; }),
+            animators_.end());
         // Callbacks may make animators; they step from the next frame on.
         stepping_.assign(animators_.begin(), animators_.end());
         for (const Entry& e : stepping_) {
             Animator* a = e.animator.get();
-            if (a == nullptr || !a->isActiveAndEnabled() || (a->updateMode_ == AnimatorUpdateMode::AnimatePhysics) != physics) {
+            if (a == nullptr || !a->isActiveAndEnabled() ||
+                (a->updateMode_ == AnimatorUpdateMode::AnimatePhysics) != physics) {
                 continue;
             }
             float frameTime = fixedDt;
             if (!physics) {
-                frameTime = a->updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+                frameTime =
+                    a->updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
             }
             try {
                 a->Step(frameTime * a->speed_, frameTime);
@@ -332,7 +335,8 @@ void Animator::StepLayer(Layer& layer, bool baseLayer, double dt, Vector3& rootM
         layer.transitionElapsed += dt;
         const double weight =
             layer.transitionDuration > 0.0 ? std::min(1.0, layer.transitionElapsed / layer.transitionDuration) : 1.0;
-        const Vector3 nextMotion = next.rootMotionVelocity * static_cast<float>(Covered(next, nextBefore, layer.next.time));
+        const Vector3 nextMotion =
+            next.rootMotionVelocity * static_cast<float>(Covered(next, nextBefore, layer.next.time));
         motion = Vector3::LerpUnclamped(motion, nextMotion, static_cast<float>(weight));
         if (layer.transitionElapsed >= layer.transitionDuration - TimeTolerance) {
             layer.current = layer.next;
@@ -474,8 +478,8 @@ bool Animator::MayFire(const Layer& layer, const AnimatorStateTransition& t, dou
             return false;
         }
         const float value = p->type == AnimatorControllerParameterType::Float ? p->floatValue
-                            : p->type == AnimatorControllerParameterType::Int  ? static_cast<float>(p->intValue)
-                                                                               : (p->boolValue ? 1.0f : 0.0f);
+                            : p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->intValue)
+                                                                              : (p->boolValue ? 1.0f : 0.0f);
         bool holds = false;
         switch (c.mode) {
         case AnimatorConditionMode::If: holds = p->boolValue; break;

@@ -12,8 +12,7 @@ public:
     AnimatorStateInfo() = default;
     AnimatorStateInfo(const AnimatorState* state, const std::string* layerName, float normalizedTime)
         : state_(state), layerName_(layerName), normalizedTime_(normalizedTime)
-    {
-    }
+    {}
 
     // The state's own name or its path "<layer>.<state>".
     bool IsName(const std::string& name) const;

@@ -138,23 +138,44 @@ std::string Application::DefaultPersistentDataPath()
 }
 
 std::string Application::persistentDataPath() { return Read(App(), &ApplicationFacts::persistentDataPath); }
-void Application::SetPersistentDataPath(const std::string& path) { Write(App(), &ApplicationFacts::persistentDataPath, path); }
+void Application::SetPersistentDataPath(const std::string& path)
+{
+    Write(App(), &ApplicationFacts::persistentDataPath, path);
+}
 std::string Application::identifier() { return Read(App(), &ApplicationFacts::identifier); }
-void Application::SetIdentifier(const std::string& identifier) { Write(App(), &ApplicationFacts::identifier, identifier); }
+void Application::SetIdentifier(const std::string& identifier)
+{
+    Write(App(), &ApplicationFacts::identifier, identifier);
+}
 std::string Application::version() { return Read(App(), &ApplicationFacts::version); }
 void Application::SetVersion(const std::string& version) { Write(App(), &ApplicationFacts::version, version); }
 std::string Application::productName() { return Read(App(), &ApplicationFacts::productName); }
-void Application::SetProductName(const std::string& productName) { Write(App(), &ApplicationFacts::productName, productName); }
+void Application::SetProductName(const std::string& productName)
+{
+    Write(App(), &ApplicationFacts::productName, productName);
+}
 std::string Application::companyName() { return Read(App(), &ApplicationFacts::companyName); }
-void Application::SetCompanyName(const std::string& companyName) { Write(App(), &ApplicationFacts::companyName, companyName); }
+void Application::SetCompanyName(const std::string& companyName)
+{
+    Write(App(), &ApplicationFacts::companyName, companyName);
+}
 std::string Application::installerName() { return Read(App(), &ApplicationFacts::installerName); }
-void Application::SetInstallerName(const std::string& installerName) { Write(App(), &ApplicationFacts::installerName, installerName); }
+void Application::SetInstallerName(const std::string& installerName)
+{
+    Write(App(), &ApplicationFacts::installerName, installerName);
+}
 ApplicationInstallMode Application::installMode() { return Read(App(), &ApplicationFacts::installMode); }
 void Application::SetInstallMode(ApplicationInstallMode mode) { Write(App(), &ApplicationFacts::installMode, mode); }
 std::string Application::engineVersion() { return Read(App(), &ApplicationFacts::engineVersion); }
-void Application::SetEngineVersion(const std::string& version) { Write(App(), &ApplicationFacts::engineVersion, version); }
+void Application::SetEngineVersion(const std::string& version)
+{
+    Write(App(), &ApplicationFacts::engineVersion, version);
+}
 std::string Application::systemLanguage() { return Read(App(), &ApplicationFacts::systemLanguage); }
-void Application::SetSystemLanguage(const std::string& language) { Write(App(), &ApplicationFacts::systemLanguage, language); }
+void Application::SetSystemLanguage(const std::string& language)
+{
+    Write(App(), &ApplicationFacts::systemLanguage, language);
+}
 RuntimePlatform Application::platform() { return Read(App(), &ApplicationFacts::platform); }
 void Application::SetPlatform(RuntimePlatform platform) { Write(App(), &ApplicationFacts::platform, platform); }
 bool Application::isDebugBuild() { return Read(App(), &ApplicationFacts::debugBuild); }
@@ -198,11 +219,20 @@ void SystemInfo::SetDeviceName(const std::string& value) { Write(Device(), &Devi
 std::string SystemInfo::operatingSystem() { return Read(Device(), &DeviceFacts::operatingSystem); }
 void SystemInfo::SetOperatingSystem(const std::string& value) { Write(Device(), &DeviceFacts::operatingSystem, value); }
 std::string SystemInfo::graphicsDeviceVendor() { return Read(Device(), &DeviceFacts::graphicsDeviceVendor); }
-void SystemInfo::SetGraphicsDeviceVendor(const std::string& value) { Write(Device(), &DeviceFacts::graphicsDeviceVendor, value); }
+void SystemInfo::SetGraphicsDeviceVendor(const std::string& value)
+{
+    Write(Device(), &DeviceFacts::graphicsDeviceVendor, value);
+}
 std::string SystemInfo::graphicsDeviceName() { return Read(Device(), &DeviceFacts::graphicsDeviceName); }
-void SystemInfo::SetGraphicsDeviceName(const std::string& value) { Write(Device(), &DeviceFacts::graphicsDeviceName, value); }
+void SystemInfo::SetGraphicsDeviceName(const std::string& value)
+{
+    Write(Device(), &DeviceFacts::graphicsDeviceName, value);
+}
 std::string SystemInfo::deviceUniqueIdentifier() { return Read(Device(), &DeviceFacts::deviceUniqueIdentifier); }
-void SystemInfo::SetDeviceUniqueIdentifier(const std::string& value) { Write(Device(), &DeviceFacts::deviceUniqueIdentifier, value); }
+void SystemInfo::SetDeviceUniqueIdentifier(const std::string& value)
+{
+    Write(Device(), &DeviceFacts::deviceUniqueIdentifier, value);
+}
 DeviceType SystemInfo::deviceType() { return Read(Device(), &DeviceFacts::deviceType); }
 void SystemInfo::SetDeviceType(DeviceType value) { Write(Device(), &DeviceFacts::deviceType, value); }
 std::string SystemInfo::processorType() { return Read(Device(), &DeviceFacts::processorType); }

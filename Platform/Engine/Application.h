@@ -11,7 +11,17 @@
 
 namespace Engine {
 
-enum class RuntimePlatform { Android, IPhonePlayer, WindowsPlayer, OSXPlayer, LinuxPlayer, WebGLPlayer, tvOS, LinuxEditor, Other };
+enum class RuntimePlatform {
+    Android,
+    IPhonePlayer,
+    WindowsPlayer,
+    OSXPlayer,
+    LinuxPlayer,
+    WebGLPlayer,
+    tvOS,
+    LinuxEditor,
+    Other
+};
 
 std::string ToString(RuntimePlatform platform);
 

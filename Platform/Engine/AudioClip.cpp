@@ -4,6 +4,9 @@
 
 namespace Engine {
 
-AudioClip& AudioClip::Create(const std::string& name, float length) { return Resources::AddAsset<AudioClip>(name, length); }
+AudioClip& AudioClip::Create(const std::string& name, float length)
+{
+    return Resources::AddAsset<AudioClip>(name, length);
+}
 
 } // namespace Engine

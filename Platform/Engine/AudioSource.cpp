@@ -70,8 +70,9 @@ void AudioSource::Sync() const
     for (double& left : oneShots_) {
         left -= elapsed;
     }
-    oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), [](double left) { return left <= EndTolerance; }),
-                    oneShots_.end());
+    oneShots_.erase(
+        std::remove_if(oneShots_.begin(), oneShots_.end(), [](double left) { return left <= EndTolerance; }),
+        oneShots_.end());
 }
 
 float AudioSource::time() const

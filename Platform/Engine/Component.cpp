@@ -49,8 +49,7 @@ RoutineHandle Component::StartCoroutine(Routine routine)
     }
     if (gameObject_ == nullptr || !gameObject_->activeInHierarchy() || IsPendingDestroy() ||
         gameObject_->IsPendingDestroy()) {
-        Debug::LogWarning("Coroutine couldn't be started because the the game object '" + name() +
-                          "' is inactive!");
+        Debug::LogWarning("Coroutine couldn't be started because the the game object '" + name() + "' is inactive!");
         return {};
     }
     auto& state = S();

@@ -35,10 +35,14 @@ public:
     bool HasAwoken() const { return awoken_; }
     bool HasStarted() const { return started_; }
 
-    template <typename T> T* GetComponent() const;
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> T* GetComponentInParent() const;
-    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     // The routine's first segment runs inside this call. A routine lives as long as its object stays
     // active and alive (disabling the component alone does not stop it).
@@ -91,14 +95,23 @@ private:
     static inline bool animatorMoveUnhandled_ = false;
 };
 
-
-template <typename T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
-template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const
+template <typename T>
+T* Component::GetComponent() const
+{
+    return gameObject_->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const
 {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
-template <typename T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
-template <typename T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const
+template <typename T>
+T* Component::GetComponentInParent() const
+{
+    return gameObject_->GetComponentInParent<T>();
+}
+template <typename T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const
 {
     return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }

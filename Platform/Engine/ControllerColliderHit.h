@@ -14,10 +14,9 @@ class ControllerColliderHit {
 public:
     ControllerColliderHit(CharacterController& controller, Collider& collider, Vector3 point, Vector3 normal,
                           Vector3 moveDirection, float moveLength)
-        : controller_(&controller), collider_(&collider), point_(point), normal_(normal),
-          moveDirection_(moveDirection), moveLength_(moveLength)
-    {
-    }
+        : controller_(&controller), collider_(&collider), point_(point), normal_(normal), moveDirection_(moveDirection),
+          moveLength_(moveLength)
+    {}
 
     CharacterController& controller() const { return *controller_; }
     Collider& collider() const { return *collider_; }

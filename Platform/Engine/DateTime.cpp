@@ -40,7 +40,8 @@ std::int64_t RoundedTicks(double value, double millisecondsPerUnit)
         throw std::invalid_argument("time value is NaN");
     }
     const double milliseconds = value * millisecondsPerUnit + (value >= 0.0 ? 0.5 : -0.5);
-    constexpr double limit = static_cast<double>(std::numeric_limits<std::int64_t>::max() / TimeSpan::TicksPerMillisecond);
+    constexpr double limit =
+        static_cast<double>(std::numeric_limits<std::int64_t>::max() / TimeSpan::TicksPerMillisecond);
     if (milliseconds > limit || milliseconds < -limit) {
         throw std::overflow_error("time value too large");
     }
@@ -71,7 +72,8 @@ ClockState& State()
 std::int64_t SystemUtcTicks()
 {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
-    return UnixEpochTicks + std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since).count();
+    return UnixEpochTicks +
+           std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since).count();
 }
 
 std::int64_t SystemOffsetTicks()
@@ -132,9 +134,11 @@ TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, min
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
     : ticks_(((static_cast<std::int64_t>(days) * 86400 + static_cast<std::int64_t>(hours) * 3600 +
-               static_cast<std::int64_t>(minutes) * 60 + seconds) * 1000 + milliseconds) * TicksPerMillisecond)
-{
-}
+               static_cast<std::int64_t>(minutes) * 60 + seconds) *
+                  1000 +
+              milliseconds) *
+             TicksPerMillisecond)
+{}
 
 TimeSpan TimeSpan::FromMilliseconds(double value) { return TimeSpan(RoundedTicks(value, 1.0)); }
 TimeSpan TimeSpan::FromSeconds(double value) { return TimeSpan(RoundedTicks(value, 1000.0)); }
@@ -202,18 +206,14 @@ std::int64_t DateTime::TimeToTicks(int hour, int minute, int second)
     return (static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second) * TimeSpan::TicksPerSecond;
 }
 
-DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
-    : ticks_(DateToTicks(year, month, day)), kind_(kind)
-{
-}
+DateTime::DateTime(int year, int month, int day, DateTimeKind kind) : ticks_(DateToTicks(year, month, day)), kind_(kind)
+{}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : ticks_(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second)), kind_(kind)
-{
-}
+{}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : DateTime(year, month, day, hour, minute, second, kind)
 {
     if (millisecond < 0 || millisecond > 999) {

@@ -170,7 +170,8 @@ int OnConnected(void* user, char*, char*, int, int)
     }
     std::vector<std::uint8_t> der;
     curl_certinfo* info = nullptr;
-    if (curl_easy_getinfo(transfer.easy, CURLINFO_CERTINFO, &info) == CURLE_OK && info != nullptr && info->num_of_certs > 0) {
+    if (curl_easy_getinfo(transfer.easy, CURLINFO_CERTINFO, &info) == CURLE_OK && info != nullptr &&
+        info->num_of_certs > 0) {
         for (curl_slist* field = info->certinfo[0]; field != nullptr; field = field->next) {
             const std::string_view text(field->data);
             if (text.rfind("Cert:", 0) == 0) {
@@ -447,8 +448,9 @@ void HttpClient::Step()
     }
 }
 
-void HttpClient::Complete(HttpRequest& request, long responseCode, std::string statusLine, std::vector<std::uint8_t> data,
-                          std::vector<std::pair<std::string, std::string>> headers, std::optional<std::string> error)
+void HttpClient::Complete(HttpRequest& request, long responseCode, std::string statusLine,
+                          std::vector<std::uint8_t> data, std::vector<std::pair<std::string, std::string>> headers,
+                          std::optional<std::string> error)
 {
     if (!error && responseCode >= 400) {
         error = statusLine.empty() ? "HTTP " + std::to_string(responseCode) : statusLine;

@@ -2,7 +2,10 @@
 
 namespace Engine {
 
-void HttpForm::AddField(std::string name, std::string value) { fields_.emplace_back(std::move(name), std::move(value)); }
+void HttpForm::AddField(std::string name, std::string value)
+{
+    fields_.emplace_back(std::move(name), std::move(value));
+}
 
 void HttpForm::AddField(std::string name, long long value) { AddField(std::move(name), std::to_string(value)); }
 

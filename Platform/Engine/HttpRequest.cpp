@@ -32,9 +32,15 @@ std::optional<std::string> FindHeader(const std::vector<HttpRequest::Header>& he
 
 HttpRequest::HttpRequest(std::string method, std::string url) : method_(std::move(method)), url_(std::move(url)) {}
 
-std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url) { return std::make_shared<HttpRequest>("GET", std::move(url)); }
+std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url)
+{
+    return std::make_shared<HttpRequest>("GET", std::move(url));
+}
 
-std::shared_ptr<HttpRequest> HttpRequest::Head(std::string url) { return std::make_shared<HttpRequest>("HEAD", std::move(url)); }
+std::shared_ptr<HttpRequest> HttpRequest::Head(std::string url)
+{
+    return std::make_shared<HttpRequest>("HEAD", std::move(url));
+}
 
 std::shared_ptr<HttpRequest> HttpRequest::Delete(std::string url)
 {

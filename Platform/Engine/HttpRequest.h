@@ -58,7 +58,10 @@ public:
     void SetTimeout(double seconds) { timeout_ = seconds < 0.0 ? 0.0 : seconds; }
     double timeout() const { return timeout_; }
 
-    void SetCertificateHandler(std::shared_ptr<HttpCertificateHandler> handler) { certificateHandler_ = std::move(handler); }
+    void SetCertificateHandler(std::shared_ptr<HttpCertificateHandler> handler)
+    {
+        certificateHandler_ = std::move(handler);
+    }
     const std::shared_ptr<HttpCertificateHandler>& certificateHandler() const { return certificateHandler_; }
 
     // Hands the request to the HTTP client; the transfer starts at the client's next frame step.

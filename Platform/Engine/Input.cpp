@@ -57,12 +57,9 @@ struct VirtualButton {
 const std::vector<VirtualButton>& VirtualButtons()
 {
     static const std::vector<VirtualButton> buttons = {
-        {"Cancel", {KeyCode::Escape}, -1},
-        {"Submit", {KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space}, -1},
-        {"Jump", {KeyCode::Space}, -1},
-        {"Fire1", {KeyCode::LeftControl}, 0},
-        {"Fire2", {KeyCode::LeftAlt}, 1},
-        {"Fire3", {KeyCode::LeftShift}, 2},
+        {"Cancel", {KeyCode::Escape}, -1}, {"Submit", {KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space}, -1},
+        {"Jump", {KeyCode::Space}, -1},    {"Fire1", {KeyCode::LeftControl}, 0},
+        {"Fire2", {KeyCode::LeftAlt}, 1},  {"Fire3", {KeyCode::LeftShift}, 2},
     };
     return buttons;
 }
@@ -86,7 +83,8 @@ bool AnyOfButton(const std::string& name, Test test)
                 return true;
             }
         }
-        return button.mouseButton >= 0 && test(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button.mouseButton));
+        return button.mouseButton >= 0 &&
+               test(static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button.mouseButton));
     }
     ReportUnknown("button", name);
     return false;

@@ -25,15 +25,14 @@ struct Touch {
 };
 
 // The mouse keys stay last: everything from Mouse0 on reads the mouse buttons.
-#define ENGINE_KEY_CODES(X)                                                                               \
-    X(None) X(Backspace) X(Tab) X(Return) X(Escape) X(Space) X(Delete)                                    \
-    X(Alpha0) X(Alpha1) X(Alpha2) X(Alpha3) X(Alpha4) X(Alpha5) X(Alpha6) X(Alpha7) X(Alpha8) X(Alpha9)   \
-    X(A) X(B) X(C) X(D) X(E) X(F) X(G) X(H) X(I) X(J) X(K) X(L) X(M) X(N) X(O) X(P) X(Q) X(R) X(S) X(T)   \
-    X(U) X(V) X(W) X(X) X(Y) X(Z)                                                                         \
-    X(KeypadEnter) X(UpArrow) X(DownArrow) X(RightArrow) X(LeftArrow)                                     \
-    X(F1) X(F2) X(F3) X(F4) X(F5) X(F6) X(F7) X(F8) X(F9) X(F10) X(F11) X(F12)                            \
-    X(RightShift) X(LeftShift) X(RightControl) X(LeftControl) X(RightAlt) X(LeftAlt)                      \
-    X(Mouse0) X(Mouse1) X(Mouse2)
+#define ENGINE_KEY_CODES(X)                                                                                            \
+    X(None)                                                                                                            \
+    X(Backspace) X(Tab) X(Return) X(Escape) X(Space) X(Delete) X(Alpha0) X(Alpha1) X(Alpha2) X(Alpha3) X(Alpha4)       \
+        X(Alpha5) X(Alpha6) X(Alpha7) X(Alpha8) X(Alpha9) X(A) X(B) X(C) X(D) X(E) X(F) X(G) X(H) X(I) X(J) X(K) X(L)  \
+            X(M) X(N) X(O) X(P) X(Q) X(R) X(S) X(T) X(U) X(V) X(W) X(X) X(Y) X(Z) X(KeypadEnter) X(UpArrow)            \
+                X(DownArrow) X(RightArrow) X(LeftArrow) X(F1) X(F2) X(F3) X(F4) X(F5) X(F6) X(F7) X(F8) X(F9) X(F10)   \
+                    X(F11) X(F12) X(RightShift) X(LeftShift) X(RightControl) X(LeftControl) X(RightAlt) X(LeftAlt)     \
+                        X(Mouse0) X(Mouse1) X(Mouse2)
 
 #define ENGINE_KEY_CODE_MEMBER(name) name,
 enum class KeyCode { ENGINE_KEY_CODES(ENGINE_KEY_CODE_MEMBER) };

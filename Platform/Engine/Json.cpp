@@ -17,10 +17,7 @@ Json ParseJson(const std::string& text, std::string* error)
     return Json(Json::value_t::discarded);
 }
 
-std::string DumpJson(const Json& value)
-{
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string DumpJson(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 double FloatToJsonNumber(float value)
 {

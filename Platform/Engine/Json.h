@@ -188,26 +188,29 @@ public:
 
 // Applies a macro to each of up to 256 arguments.
 #define ENGINE_JSON_PARENS ()
-#define ENGINE_JSON_EXPAND(...) ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(__VA_ARGS__))))
-#define ENGINE_JSON_EXPAND3(...) ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(__VA_ARGS__))))
-#define ENGINE_JSON_EXPAND2(...) ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND(...)                                                                                        \
+    ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND3(...)                                                                                       \
+    ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND2(...)                                                                                       \
+    ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(__VA_ARGS__))))
 #define ENGINE_JSON_EXPAND1(...) __VA_ARGS__
 #define ENGINE_JSON_FOR_EACH(macro, ...) __VA_OPT__(ENGINE_JSON_EXPAND(ENGINE_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define ENGINE_JSON_FOR_EACH_STEP(macro, first, ...) \
+#define ENGINE_JSON_FOR_EACH_STEP(macro, first, ...)                                                                   \
     macro(first) __VA_OPT__(ENGINE_JSON_FOR_EACH_AGAIN ENGINE_JSON_PARENS(macro, __VA_ARGS__))
 #define ENGINE_JSON_FOR_EACH_AGAIN() ENGINE_JSON_FOR_EACH_STEP
 
 #define ENGINE_JSON_WRITE_FIELD(field) engineJson_[#field] = ::Engine::JsonField::Write(engineRecord_.field);
 #define ENGINE_JSON_READ_FIELD(field) ::Engine::JsonField::ReadMember(engineJson_, #field, engineRecord_.field);
 
-#define ENGINE_JSON_RECORD(Type, ...)                                                   \
-    inline void to_json(::Engine::Json& engineJson_, const Type& engineRecord_)         \
-    {                                                                                   \
-        engineJson_ = ::Engine::Json::object();                                         \
-        ENGINE_JSON_FOR_EACH(ENGINE_JSON_WRITE_FIELD, __VA_ARGS__)                      \
-    }                                                                                   \
-    inline void from_json(const ::Engine::Json& engineJson_, Type& engineRecord_)       \
-    {                                                                                   \
-        ::Engine::JsonField::RequireObject(engineJson_);                                \
-        ENGINE_JSON_FOR_EACH(ENGINE_JSON_READ_FIELD, __VA_ARGS__)                       \
+#define ENGINE_JSON_RECORD(Type, ...)                                                                                  \
+    inline void to_json(::Engine::Json& engineJson_, const Type& engineRecord_)                                        \
+    {                                                                                                                  \
+        engineJson_ = ::Engine::Json::object();                                                                        \
+        ENGINE_JSON_FOR_EACH(ENGINE_JSON_WRITE_FIELD, __VA_ARGS__)                                                     \
+    }                                                                                                                  \
+    inline void from_json(const ::Engine::Json& engineJson_, Type& engineRecord_)                                      \
+    {                                                                                                                  \
+        ::Engine::JsonField::RequireObject(engineJson_);                                                               \
+        ENGINE_JSON_FOR_EACH(ENGINE_JSON_READ_FIELD, __VA_ARGS__)                                                      \
     }

@@ -140,10 +140,7 @@ LogCapture::LogCapture()
     });
 }
 
-LogCapture::~LogCapture()
-{
-    Debug::SetSink(std::move(previous_));
-}
+LogCapture::~LogCapture() { Debug::SetSink(std::move(previous_)); }
 
 std::vector<LogEntry> LogCapture::Entries() const
 {

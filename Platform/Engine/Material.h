@@ -16,8 +16,7 @@ public:
     explicit Material(std::string name, Color color = Color::white(),
                       std::optional<std::string> mainTexture = std::nullopt)
         : name_(std::move(name)), color_(color), mainTexture_(std::move(mainTexture))
-    {
-    }
+    {}
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

@@ -55,7 +55,10 @@ public:
     Ref(T* object) { Reset(object); }
     Ref(T& object) { Reset(&object); }
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) { Reset(other.get()); }
+    Ref(const Ref<U>& other)
+    {
+        Reset(other.get());
+    }
 
     void Reset(T* object = nullptr)
     {
@@ -79,7 +82,10 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
     template <typename U>
-    Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(get())); }
+    Ref<U> As() const
+    {
+        return Ref<U>(dynamic_cast<U*>(get()));
+    }
 
 private:
     T* ptr_ = nullptr;
@@ -88,6 +94,9 @@ private:
 };
 
 template <typename T>
-bool IsAlive(const Ref<T>& ref) { return static_cast<bool>(ref); }
+bool IsAlive(const Ref<T>& ref)
+{
+    return static_cast<bool>(ref);
+}
 
 } // namespace Engine

@@ -93,8 +93,9 @@ std::optional<int> IntFromJson(const Json& json)
 {
     if (json.is_number_unsigned()) {
         const auto u = json.get<std::uint64_t>();
-        return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? std::optional<int>(static_cast<int>(u))
-                                                                               : std::nullopt;
+        return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                   ? std::optional<int>(static_cast<int>(u))
+                   : std::nullopt;
     }
     if (json.is_number_integer()) {
         const auto i = json.get<std::int64_t>();

@@ -52,10 +52,7 @@ int RandomStream::Range(int minInclusive, int maxExclusive)
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(offset));
 }
 
-float RandomStream::value()
-{
-    return static_cast<float>(NextUInt() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu);
-}
+float RandomStream::value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu); }
 
 float RandomStream::Range(float minInclusive, float maxInclusive)
 {

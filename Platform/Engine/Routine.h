@@ -128,10 +128,7 @@ private:
 };
 
 struct WaitWhile : WaitUntil {
-    explicit WaitWhile(std::function<bool()> condition)
-        : WaitUntil([c = std::move(condition)] { return !c(); })
-    {
-    }
+    explicit WaitWhile(std::function<bool()> condition) : WaitUntil([c = std::move(condition)] { return !c(); }) {}
 };
 
 } // namespace Engine

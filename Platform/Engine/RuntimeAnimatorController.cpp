@@ -42,7 +42,8 @@ RuntimeAnimatorController& RuntimeAnimatorController::AddEvent(const AnimatorSta
                                                                std::string functionName)
 {
     if (!Owns(state)) {
-        Debug::LogWarning("AnimationEvent '" + functionName + "': state '" + state.name + "' is not in this controller.", this);
+        Debug::LogWarning(
+            "AnimationEvent '" + functionName + "': state '" + state.name + "' is not in this controller.", this);
         return *this;
     }
     if (!(time >= 0.0f && time <= state.length)) {
@@ -50,8 +51,8 @@ RuntimeAnimatorController& RuntimeAnimatorController::AddEvent(const AnimatorSta
         return *this;
     }
     std::vector<AnimationEvent>& list = events_[&state];
-    const auto at = std::upper_bound(list.begin(), list.end(), time,
-                                     [](float t, const AnimationEvent& e) { return t < e.time; });
+    const auto at =
+        std::upper_bound(list.begin(), list.end(), time, [](float t, const AnimationEvent& e) { return t < e.time; });
     list.insert(at, AnimationEvent{time, std::move(functionName)});
     return *this;
 }

@@ -37,7 +37,10 @@ void SceneManager::RegisterScene(const std::string& name, Builder builder)
 
 bool SceneManager::HasScene(const std::string& name) { return S().sceneBuilders.count(name) != 0; }
 
-void SceneManager::SetLoadFrames(const std::string& name, int frames) { S().sceneLoadFrames[name] = std::max(1, frames); }
+void SceneManager::SetLoadFrames(const std::string& name, int frames)
+{
+    S().sceneLoadFrames[name] = std::max(1, frames);
+}
 
 void SceneManager::LoadScene(const std::string& name)
 {

@@ -18,8 +18,7 @@ public:
     explicit Sprite(std::string name) : name_(std::move(name)) {}
     Sprite(std::string name, Texture2D texture, Rect rect, Vector2 pivot)
         : name_(std::move(name)), texture_(std::move(texture)), rect_(rect), pivot_(pivot)
-    {
-    }
+    {}
 
     // The region `rect` of `texture` (pixels), with `pivot` as a fraction of the region; the
     // sprite takes the texture's name.

@@ -13,10 +13,7 @@ Vector3 Transform::position() const
     return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(Vector3 p)
-{
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(p) : p; }
 
 Quaternion Transform::rotation() const
 {
@@ -69,8 +66,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     } else {
         World::RemoveRoot(gameObject());
     }
-    const int sceneHandle = parent_ != nullptr ? parent_->root().gameObject().sceneHandle_
-                                               : gameObject().sceneHandle_;
+    const int sceneHandle = parent_ != nullptr ? parent_->root().gameObject().sceneHandle_ : gameObject().sceneHandle_;
     parent_ = parent;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
@@ -164,4 +160,3 @@ Transform* Transform::Find(const std::string& path) const
 }
 
 } // namespace Engine
-

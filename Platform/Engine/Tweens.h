@@ -79,7 +79,8 @@ private:
     static Tween Add(std::shared_ptr<detail::TweenCore> core);
     static void KillCore(detail::TweenCore& core, bool complete);
     static void CompleteCore(detail::TweenCore& core);
-    template <typename Match> static int KillWhere(Match match, bool complete);
+    template <typename Match>
+    static int KillWhere(Match match, bool complete);
 
     std::vector<std::shared_ptr<detail::TweenCore>> active_;
     std::vector<std::shared_ptr<detail::TweenCore>> stepping_;

@@ -144,7 +144,7 @@ void World::WakeHierarchy(GameObject& go)
 }
 
 void World::SetHierarchyFlag(GameObject& go, bool parentActive, std::vector<GameObject*>& turnedOn,
-                      std::vector<GameObject*>& turnedOff)
+                             std::vector<GameObject*>& turnedOff)
 {
     const bool now = parentActive && go.activeSelf();
     if (now != go.activeInHierarchy_) {
@@ -370,8 +370,9 @@ void World::LoadSceneNow(const std::string& name)
             scene = FindScene(handle);
         }
         auto& scenes = state.scenes;
-        scenes.erase(std::remove_if(scenes.begin(), scenes.end(), [handle](const SceneData& s) { return s.handle == handle; }),
-                     scenes.end());
+        scenes.erase(
+            std::remove_if(scenes.begin(), scenes.end(), [handle](const SceneData& s) { return s.handle == handle; }),
+            scenes.end());
         SceneManager::sceneUnloaded.Invoke(Scene(handle));
     }
 
@@ -393,10 +394,8 @@ bool World::Due(RoutineState& r, WaitKind slot)
 {
     const WaitRequest& wait = r.wait;
     switch (wait.kind) {
-    case WaitKind::None:
-        return slot == WaitKind::NextFrame && Time::frameCount() > r.issuedFrame;
-    case WaitKind::NextFrame:
-        return slot == WaitKind::NextFrame && Time::frameCount() > r.issuedFrame;
+    case WaitKind::None: return slot == WaitKind::NextFrame && Time::frameCount() > r.issuedFrame;
+    case WaitKind::NextFrame: return slot == WaitKind::NextFrame && Time::frameCount() > r.issuedFrame;
     case WaitKind::ScaledSeconds:
     case WaitKind::RealSeconds:
         if (slot != WaitKind::NextFrame || Time::frameCount() <= r.issuedFrame) {
@@ -439,8 +438,9 @@ void World::SweepRoutines()
 {
     auto& routines = S().routines;
     std::vector<std::unique_ptr<RoutineState>> dead;
-    auto keep = std::stable_partition(routines.begin(), routines.end(),
-                                      [](const std::unique_ptr<RoutineState>& r) { return !(r->finished && !r->running); });
+    auto keep = std::stable_partition(routines.begin(), routines.end(), [](const std::unique_ptr<RoutineState>& r) {
+        return !(r->finished && !r->running);
+    });
     for (auto it = keep; it != routines.end(); ++it) {
         dead.push_back(std::move(*it));
     }

@@ -138,7 +138,8 @@ private:
     static void SweepRoutines();
     static void RunRoutines(WaitKind slot);
     static void RunPendingStarts();
-    template <typename Fn> static void ForEachFrameComponent(Fn step);
+    template <typename Fn>
+    static void ForEachFrameComponent(Fn step);
     static void CompactFrameComponents();
     static void ProcessDestroys();
     static void AdvanceSceneLoads();

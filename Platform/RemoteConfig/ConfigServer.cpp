@@ -77,7 +77,8 @@ ConfigServer::Answer FromFile()
     std::string parseError;
     Json values = ParseJson(text.str(), &parseError);
     if (values.is_discarded()) {
-        const std::string error = "Remote config: " + path + " is not valid JSON (" + parseError + "), the fetch has no keys";
+        const std::string error =
+            "Remote config: " + path + " is not valid JSON (" + parseError + "), the fetch has no keys";
         Debug::LogError(error);
         return Fail(error);
     }

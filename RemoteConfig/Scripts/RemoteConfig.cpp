@@ -13,8 +13,8 @@ namespace QVR::RemoteConfig {
 
 namespace {
 
-using Engine::RemoteConfig::ConfigManager;
 using Core::DataManagement::ValueText;
+using Engine::RemoteConfig::ConfigManager;
 
 // The process fetches once; a new world is a new process.
 bool fetchStarted = false;
@@ -44,9 +44,8 @@ void RemoteConfig::Init(QVRManager& manager)
     if (const auto environment = ChooseEnvironment()) {
         ConfigManager::SetEnvironmentID(*environment);
     }
-    ConfigManager::FetchCompleted.Subscribe([](const Engine::RemoteConfig::ConfigResponse&) {
-        ConfigManagerOnFetchCompleted();
-    });
+    ConfigManager::FetchCompleted.Subscribe(
+        [](const Engine::RemoteConfig::ConfigResponse&) { ConfigManagerOnFetchCompleted(); });
     fetchStarted = true;
     ConfigManager::FetchConfigs(Engine::Json(UserAttributes{}), Engine::Json(AppAttributes{}));
 }
@@ -58,14 +57,10 @@ std::optional<std::string> RemoteConfig::ChooseEnvironment() const
         return Development;
     }
     switch (QVRManager::AppStore()) {
-    case QVRManager::AppStoreType::Apple:
-        return QVRManager::IsTV() ? tvOS : iOS;
-    case QVRManager::AppStoreType::Amazon:
-        return Amazon;
-    case QVRManager::AppStoreType::Google:
-        return GooglePlay;
-    default:
-        return std::nullopt;
+    case QVRManager::AppStoreType::Apple: return QVRManager::IsTV() ? tvOS : iOS;
+    case QVRManager::AppStoreType::Amazon: return Amazon;
+    case QVRManager::AppStoreType::Google: return GooglePlay;
+    default: return std::nullopt;
     }
 }
 

@@ -23,7 +23,8 @@ using Engine::AddressableAssets::AsyncOperationStatus;
 // outside (its host gone) neither blocks later requests nor leaves the group "downloading".
 class RunningDownload {
 public:
-    explicit RunningDownload(std::shared_ptr<ContentGroupHandle> handle, bool& running, ContentGroupHandle::State& state)
+    explicit RunningDownload(std::shared_ptr<ContentGroupHandle> handle, bool& running,
+                             ContentGroupHandle::State& state)
         : _handle(std::move(handle)), _running(running), _state(state)
     {
         _running = true;

@@ -11,10 +11,12 @@ namespace {
 TEST(PlayerAccount, TextAndJsonLinesCarryTheSameEntry)
 {
     Engine::World::Reset();
-    App::Account::Entry entry{12.345, "run", "pickup coins +1 (coins 12)", {{"event", "pickup"}, {"item", "coins"}, {"amount", 1}}};
+    App::Account::Entry entry{
+        12.345, "run", "pickup coins +1 (coins 12)", {{"event", "pickup"}, {"item", "coins"}, {"amount", 1}}};
     EXPECT_EQ(App::Account::TextLine(entry), "   12.35  run       pickup coins +1 (coins 12)");
-    EXPECT_EQ(App::Account::JsonLine(entry),
-              R"j({"t":12.345,"kind":"run","text":"pickup coins +1 (coins 12)","event":"pickup","item":"coins","amount":1})j");
+    EXPECT_EQ(
+        App::Account::JsonLine(entry),
+        R"j({"t":12.345,"kind":"run","text":"pickup coins +1 (coins 12)","event":"pickup","item":"coins","amount":1})j");
 
     App::Account::Entry odd{0.0, "dialog", "\"No Internet\": say \"hi\"\n", {}};
     EXPECT_EQ(App::Account::JsonLine(odd), R"({"t":0.0,"kind":"dialog","text":"\"No Internet\": say \"hi\"\n"})");
@@ -29,12 +31,14 @@ TEST(PlayerAccount, EntriesAreWrittenAsTheyComeInTheChosenForm)
     App::Account lines(&json, true);
     for (App::Account* account : {&plain, &lines}) {
         account->Add("screen", "MainMenu", {{"screen", "MainMenu"}});
-        account->Add("press", "UI/Screens/MainMenu/PrimaryButtons/Run", {{"path", "UI/Screens/MainMenu/PrimaryButtons/Run"}});
+        account->Add("press", "UI/Screens/MainMenu/PrimaryButtons/Run",
+                     {{"path", "UI/Screens/MainMenu/PrimaryButtons/Run"}});
     }
     EXPECT_EQ(text.str(), "    0.00  screen    MainMenu\n"
                           "    0.00  press     UI/Screens/MainMenu/PrimaryButtons/Run\n");
     EXPECT_EQ(json.str(), "{\"t\":0.0,\"kind\":\"screen\",\"text\":\"MainMenu\",\"screen\":\"MainMenu\"}\n"
-                          "{\"t\":0.0,\"kind\":\"press\",\"text\":\"UI/Screens/MainMenu/PrimaryButtons/Run\",\"path\":\"UI/Screens/MainMenu/PrimaryButtons/Run\"}\n");
+                          "{\"t\":0.0,\"kind\":\"press\",\"text\":\"UI/Screens/MainMenu/PrimaryButtons/"
+                          "Run\",\"path\":\"UI/Screens/MainMenu/PrimaryButtons/Run\"}\n");
     ASSERT_EQ(plain.Entries().size(), 2u);
     EXPECT_EQ(plain.Entries()[1].kind, "press");
 }

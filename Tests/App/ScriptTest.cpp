@@ -8,16 +8,15 @@ using Action = App::ScriptStep::Action;
 
 TEST(PlayerScript, GoodLinesBecomeTimedSteps)
 {
-    const App::Script script = App::Script::Parse("run.txt",
-                                                  "# the first run\n"
-                                                  "\n"
-                                                  "1.5 press UI/DialogBox/PopUp/Default\n"
-                                                  "+0.5   swipe left   # dodge\n"
-                                                  "+0 doubletap\n"
-                                                  "3 wait Gameplay\n"
-                                                  "+2 back\n"
-                                                  "10 press UI/Screens/Level Select/Levels/Level 1\n"
-                                                  "10 end\n");
+    const App::Script script = App::Script::Parse("run.txt", "# the first run\n"
+                                                             "\n"
+                                                             "1.5 press UI/DialogBox/PopUp/Default\n"
+                                                             "+0.5   swipe left   # dodge\n"
+                                                             "+0 doubletap\n"
+                                                             "3 wait Gameplay\n"
+                                                             "+2 back\n"
+                                                             "10 press UI/Screens/Level Select/Levels/Level 1\n"
+                                                             "10 end\n");
     ASSERT_EQ(script.error, "");
     ASSERT_EQ(script.steps.size(), 7u);
     const struct {

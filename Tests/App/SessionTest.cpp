@@ -28,7 +28,8 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() / ("qvr-player-" + std::to_string(::getpid()) + "-" + info->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("qvr-player-" + std::to_string(::getpid()) + "-" + info->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -64,7 +65,8 @@ protected:
     }
 
     // The first entry of `kind` whose fields hold `key` = `value`.
-    const App::Account::Entry* Find(const std::string& kind, const std::string& key, const nlohmann::ordered_json& value) const
+    const App::Account::Entry* Find(const std::string& kind, const std::string& key,
+                                    const nlohmann::ordered_json& value) const
     {
         for (const App::Account::Entry& entry : session->GetAccount().Entries()) {
             if (entry.kind == kind && entry.fields.contains(key) && entry.fields[key] == value) {
@@ -133,7 +135,8 @@ TEST_F(PlayerSession, TheAutopilotPlaysLevelOneThroughTheMenusToItsCompletion)
     ASSERT_NE(complete, nullptr) << out.str();
     EXPECT_GE(complete->fields["score"].get<int>(), 600);
     EXPECT_NE(Find("result", "screen", "LevelComplete"), nullptr);
-    EXPECT_NE(Find("run", "event", "jump"), nullptr) << "the hurdles of the side lanes are met by jumps or lane changes";
+    EXPECT_NE(Find("run", "event", "jump"), nullptr)
+        << "the hurdles of the side lanes are met by jumps or lane changes";
 
     const App::Account::Entry* save = Find("save", "completedLevel", 1);
     ASSERT_NE(save, nullptr);
@@ -229,7 +232,8 @@ TEST_F(PlayerSession, AfterADeathTheAutopilotRevivesWithGemsWhileTheWalletHoldsT
     EXPECT_NE(Find("result", "screen", "EndlessLevelOver"), nullptr);
     const App::Account::Entry* wallet = Find("wallet", "final", true);
     ASSERT_NE(wallet, nullptr);
-    EXPECT_EQ(wallet->fields["gems"].get<int>(), 1 + failed->fields["gems"].get<int>()) << "5 gems less the first revive's 4, plus the run's";
+    EXPECT_EQ(wallet->fields["gems"].get<int>(), 1 + failed->fields["gems"].get<int>())
+        << "5 gems less the first revive's 4, plus the run's";
 }
 
 TEST_F(PlayerSession, AScreenNobodyAnswersFailsTheSessionAfterTheStuckLimit)
@@ -268,7 +272,8 @@ TEST_F(PlayerSession, BadInputEndsWithCodeTwoAndSaysWhy)
     locked.plan = App::Options::Plan::Level;
     locked.level = 2;
     EXPECT_EQ(Play(locked), App::Session::BadInput);
-    EXPECT_THAT(err.str(), HasSubstr("level 2 is not unlocked in this save (levels 0 to 0 are); play on to it or pass --unlock"));
+    EXPECT_THAT(err.str(),
+                HasSubstr("level 2 is not unlocked in this save (levels 0 to 0 are); play on to it or pass --unlock"));
 
     App::Options missing = Base();
     missing.plan = App::Options::Plan::Level;

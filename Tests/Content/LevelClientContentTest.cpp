@@ -49,7 +49,8 @@ protected:
     {
         SaveDataFixture::SetUp();
         Content::RegisterAll();
-        for (const char* key : {"Level2Track", "VillageTrack", "SaveMeSegment", "WinSegment", "Level2Sky", "VillageSky"}) {
+        for (const char* key :
+             {"Level2Track", "VillageTrack", "SaveMeSegment", "WinSegment", "Level2Sky", "VillageSky"}) {
             ASSERT_TRUE(AssetCatalog::HasKey(key)) << key;
         }
         PlayerData::SetIsTutorialComplete(true);
@@ -77,7 +78,8 @@ protected:
     {
         const GameObject* dialog = UI::Find("UI/DialogBox");
         const GameObject* text = UI::Find("UI/DialogBox/PopUp/Title");
-        return dialog != nullptr && UI::IsVisible(*dialog) && text != nullptr && text->GetComponent<Text>()->text() == title;
+        return dialog != nullptr && UI::IsVisible(*dialog) && text != nullptr &&
+               text->GetComponent<Text>()->text() == title;
     }
 
     ScreenManager& Screens() const { return *ScreenManager::Instance(); }

@@ -39,7 +39,8 @@ protected:
     void Boot()
     {
         Content::RegisterAll();
-        LevelManager::OnLevelSceneLoaded.Subscribe([this] { loaded.push_back(Engine::SceneManager::GetActiveScene().name()); });
+        LevelManager::OnLevelSceneLoaded.Subscribe(
+            [this] { loaded.push_back(Engine::SceneManager::GetActiveScene().name()); });
         Engine::World::Boot("Home");
         for (int i = 0; i < 600 && !DialogSays("No Internet"); ++i) {
             Frame();

@@ -88,7 +88,8 @@ TEST_F(RunFlowContent, EveryLevelAndWorldLoadsFromHomeAndTheManagersSurviveTheWa
         level->LoadHome({});
         Seconds(4);
     }
-    EXPECT_THAT(loaded, ElementsAre("Level1", "Level2", "Level3", "Level4", "Village", "Forest", "Mountain", "Underground", "Palace"));
+    EXPECT_THAT(loaded, ElementsAre("Level1", "Level2", "Level3", "Level4", "Village", "Forest", "Mountain",
+                                    "Underground", "Palace"));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Home");
     EXPECT_EQ(LevelManager::Instance(), level);
     EXPECT_EQ(World::FindObjectsOfType<LevelManager>(true).size(), 1u);

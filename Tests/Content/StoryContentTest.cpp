@@ -127,8 +127,9 @@ TEST_P(SideLane, SteeringIntoASideLaneOfTheSecondLevelMeetsADeadlyObstacle)
     EXPECT_LT(Runner().Position().z, 100.0f) << "within the first lap";
 }
 
-INSTANTIATE_TEST_SUITE_P(Lanes, SideLane, testing::Values(-1.0f, 1.0f),
-                         [](const testing::TestParamInfo<float>& info) { return info.param < 0.0f ? "Left" : "Right"; });
+INSTANTIATE_TEST_SUITE_P(Lanes, SideLane, testing::Values(-1.0f, 1.0f), [](const testing::TestParamInfo<float>& info) {
+    return info.param < 0.0f ? "Left" : "Right";
+});
 
 // Every pickup, power-up, track obstacle, thrown weapon and enemy kind the tracks can bring on
 // comes up in one run of the fourth level: its mission asks for the special ability, so the
@@ -182,10 +183,29 @@ TEST_F(StoryContent, TheFourthLevelMeetsEveryKindAndItsAbilityMissionEndsInTheFi
     EXPECT_EQ(ScreenManager::Instance()->CurrentScreen(), BaseScreen::LevelComplete());
     EXPECT_FALSE(Runner().IsDead());
 
-    for (const char* kind : {"Coin", "CoinPouch", "Gem", "Sweetorb", "Magnet", "Shield", "DoubleCoins", "Hurdle/Jumping",
-                             "LowBar/Sliding", "Barrier/Switching", "Hurdle/JumpingSliding", "Hurdle/Running", "Water/Water",
-                             "Barrier/Obstacle", "Boulder", "CollapsingPillar", "MeleeEnemy", "RangedEnemy", "MovingEnemy",
-                             "Axe", "ChaserMinion", "Wolf", "MeleeMinion"}) {
+    for (const char* kind : {"Coin",
+                             "CoinPouch",
+                             "Gem",
+                             "Sweetorb",
+                             "Magnet",
+                             "Shield",
+                             "DoubleCoins",
+                             "Hurdle/Jumping",
+                             "LowBar/Sliding",
+                             "Barrier/Switching",
+                             "Hurdle/JumpingSliding",
+                             "Hurdle/Running",
+                             "Water/Water",
+                             "Barrier/Obstacle",
+                             "Boulder",
+                             "CollapsingPillar",
+                             "MeleeEnemy",
+                             "RangedEnemy",
+                             "MovingEnemy",
+                             "Axe",
+                             "ChaserMinion",
+                             "Wolf",
+                             "MeleeMinion"}) {
         EXPECT_EQ(met.count(kind), 1u) << kind;
     }
     // Each lap brings a chaser on, and the pool reuses the ones that have run off.

@@ -133,9 +133,8 @@ TEST_F(StoryScreensContent, KidnapComicShowsTheTransitionFirstItsPagesAfterThree
     Engine::LogCapture log;
     ASSERT_TRUE(UI::Press("UI/Screens/StorySequence/KidnapComic/Next"));
     UI::Press("UI/Screens/StorySequence/KidnapComic/Next");
-    ASSERT_TRUE(StepUntil([&] {
-        return Screens().CurrentScreen() == BaseScreen::MainMenu() && !Screens().IsSwitching();
-    }));
+    ASSERT_TRUE(
+        StepUntil([&] { return Screens().CurrentScreen() == BaseScreen::MainMenu() && !Screens().IsSwitching(); }));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Home");
     EXPECT_EQ(BaseScreen::StorySequence()->transform().childCount(), 0) << "the comic went with the story";
     EXPECT_EQ(AssetCatalog::HeldCount("KidnapComic"), 0);

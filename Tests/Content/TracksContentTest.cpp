@@ -73,7 +73,8 @@ TEST_F(TracksContent, EveryTrackFileReadsWithoutErrors)
 
 TEST_F(TracksContent, LevelsAndLevelScenesFindTheirTracksPiecesAndSkiesInTheCatalogue)
 {
-    for (const char* level : {"Level1", "Level2", "Level3", "Level4", "Village", "Forest", "Mountain", "Underground", "Palace"}) {
+    for (const char* level :
+         {"Level1", "Level2", "Level3", "Level4", "Village", "Forest", "Mountain", "Underground", "Palace"}) {
         const Level* asset = Engine::Resources::Load<Level>(level);
         ASSERT_NE(asset, nullptr) << level;
         EXPECT_EQ(AssetCatalog::KindOf(asset->levelAsset.RuntimeKey()), AssetCatalog::EntryKind::Template) << level;
@@ -115,7 +116,8 @@ TEST_F(TracksContent, StoryTrackHasPiecesWithMarkersPickupsEnemiesAndEveryPassin
     for (Collectable* pickup : All<Collectable>(root)) {
         pickups.insert(pickup->gameObject().name());
     }
-    EXPECT_EQ(pickups, (std::set<std::string>{"Coin", "CoinPouch", "Gem", "Sweetorb", "Magnet", "Shield", "DoubleCoins"}));
+    EXPECT_EQ(pickups,
+              (std::set<std::string>{"Coin", "CoinPouch", "Gem", "Sweetorb", "Magnet", "Shield", "DoubleCoins"}));
     EXPECT_GE(All<Enemy>(root).size(), 3u);
     EXPECT_GE(All<TriggerCollider>(root).size(), 2u);
 }
@@ -177,15 +179,12 @@ TEST(TrackLoader, ReportsEachBadLineAndKeepsTheRest)
                              "sky Blue color=0,0,1\n";
     const Content::TrackLayout layout = TrackLoader::Parse("Demo.track", text);
 
-    EXPECT_THAT(layout.errors, testing::ElementsAre("Demo.track:2: Coin stands on no piece",
-                                                   "Demo.track:4: lane must be -1, 0 or 1: 2",
-                                                   "Demo.track:5: Coin lies outside its piece (z from -5 to 5)",
-                                                   "Demo.track:6: unknown field colour=",
-                                                   "Demo.track:7: unknown trigger action fly",
-                                                   "Demo.track:8: z is not a number: one",
-                                                   "Demo.track:9: unknown statement wall",
-                                                   "Demo.track:11: missing start=",
-                                                   "Demo.track:13: piece outside a track"));
+    EXPECT_THAT(layout.errors, testing::ElementsAre(
+                                   "Demo.track:2: Coin stands on no piece", "Demo.track:4: lane must be -1, 0 or 1: 2",
+                                   "Demo.track:5: Coin lies outside its piece (z from -5 to 5)",
+                                   "Demo.track:6: unknown field colour=", "Demo.track:7: unknown trigger action fly",
+                                   "Demo.track:8: z is not a number: one", "Demo.track:9: unknown statement wall",
+                                   "Demo.track:11: missing start=", "Demo.track:13: piece outside a track"));
     ASSERT_EQ(layout.templates.size(), 2u);
     ASSERT_EQ(layout.templates[0].pieces.size(), 1u);
     const auto& items = layout.templates[0].pieces[0].items;
@@ -217,18 +216,17 @@ TEST(TrackLoader, ChecksTheTutorialPartsAndSpawnVolumes)
                              "  spawn Wolf lane=-1 z=2 ahead=-12\n";
     const Content::TrackLayout layout = TrackLoader::Parse("Lesson.track", text);
 
-    EXPECT_THAT(layout.errors,
-                testing::ElementsAre("Lesson.track:2: jump: a tutorial belongs to a track",
-                                     "Lesson.track:6: unknown tutorial step fly",
-                                     "Lesson.track:7: tutorial step jump given twice",
-                                     "Lesson.track:10: Again given twice",
-                                     "Lesson.track:11: missing ahead=",
-                                     "Lesson.track: Lesson has a tutorial without its step switchleft",
-                                     "Lesson.track: Lesson has a tutorial without its step switchright",
-                                     "Lesson.track: Lesson has a tutorial without its step tackle",
-                                     "Lesson.track: Lesson has a tutorial without its step punch",
-                                     "Lesson.track: Lesson has a tutorial without its step powerup",
-                                     "Lesson.track: Lesson has a tutorial without its villain"));
+    EXPECT_THAT(
+        layout.errors,
+        testing::ElementsAre(
+            "Lesson.track:2: jump: a tutorial belongs to a track", "Lesson.track:6: unknown tutorial step fly",
+            "Lesson.track:7: tutorial step jump given twice", "Lesson.track:10: Again given twice",
+            "Lesson.track:11: missing ahead=", "Lesson.track: Lesson has a tutorial without its step switchleft",
+            "Lesson.track: Lesson has a tutorial without its step switchright",
+            "Lesson.track: Lesson has a tutorial without its step tackle",
+            "Lesson.track: Lesson has a tutorial without its step punch",
+            "Lesson.track: Lesson has a tutorial without its step powerup",
+            "Lesson.track: Lesson has a tutorial without its villain"));
     ASSERT_EQ(layout.templates.size(), 2u);
     const auto& items = layout.templates[1].pieces[0].items;
     ASSERT_EQ(items.size(), 4u);

@@ -77,8 +77,11 @@ protected:
     // The runner has entered step `id` and the game has come to a stop.
     void UntilWaitingAt(int id)
     {
-        PlayUntil([this, id] { return tutorial->IsPlaying() && tutorial->CurrentTutorial() == id && Time::timeScale() == 0.0f; },
-                  60.0);
+        PlayUntil(
+            [this, id] {
+                return tutorial->IsPlaying() && tutorial->CurrentTutorial() == id && Time::timeScale() == 0.0f;
+            },
+            60.0);
         ASSERT_TRUE(tutorial->IsPlaying()) << "step " << id;
         ASSERT_EQ(tutorial->CurrentTutorial(), id);
         ASSERT_EQ(Time::timeScale(), 0.0f) << "step " << id;
@@ -146,11 +149,12 @@ TEST_F(TutorialLevelContent, EachStepWaitsForItsGestureAndTheLevelEndsOnZhurikAn
     EXPECT_EQ(Player::Instance()->Inventory().enemiesKilled, 2) << "the tackle and the punch";
 
     bool sawZhurik = false;
-    PlayUntil([&] {
-        sawZhurik = sawZhurik || (Shown("Lesson_End/ZhurikCam") && Shown("Lesson_End/Zhurik"));
-        return ScreenManager::Instance()->CurrentScreen() == BaseScreen::StorySequence();
-    },
-              20.0);
+    PlayUntil(
+        [&] {
+            sawZhurik = sawZhurik || (Shown("Lesson_End/ZhurikCam") && Shown("Lesson_End/Zhurik"));
+            return ScreenManager::Instance()->CurrentScreen() == BaseScreen::StorySequence();
+        },
+        20.0);
 
     EXPECT_FALSE(died);
     EXPECT_EQ(completions, 1);

@@ -69,7 +69,8 @@ TEST_F(CoreConfigTest, PolicyPagesOpenInTheBrowserExceptOnTV)
     QVRManager::DetectEnvironment();
     QVRManager::OpenPrivacyPolicy();
     QVRManager::OpenTermsOfService();
-    EXPECT_THAT(Engine::Application::OpenedUrls(), testing::ElementsAre(config.PrivacyPolicyUrl, config.TermsOfServiceUrl));
+    EXPECT_THAT(Engine::Application::OpenedUrls(),
+                testing::ElementsAre(config.PrivacyPolicyUrl, config.TermsOfServiceUrl));
     EXPECT_EQ(config.GetStoreURL(), "https://play.google.com/store/apps/details?id=com.quorvel.runner");
     config.SetCoppa();
     EXPECT_TRUE(config.COPPA);

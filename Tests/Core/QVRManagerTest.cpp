@@ -84,7 +84,7 @@ protected:
     // The host template with the given module assets, listed in that order.
     void RegisterHost(std::vector<Module*> listed)
     {
-        Engine::Resources::RegisterTemplate("QVRManager", [listed] () -> Engine::GameObject& {
+        Engine::Resources::RegisterTemplate("QVRManager", [listed]() -> Engine::GameObject& {
             auto& go = Engine::GameObject::Create("QVRManager");
             auto& host = go.AddComponent<QVRManager>();
             for (Module* module : listed) {
@@ -133,7 +133,7 @@ TEST_F(HostTest, StartsOneModulePerFrameCoreConfigFirstAndAFailingModuleDoesNotS
     EXPECT_THAT(Lines("[QVR] Initializing"),
                 ElementsAre("[QVR] Initializing module safely : CoreConfig", "[QVR] Initializing module safely : First",
                             "[QVR] Initializing module safely : Broken", "[QVR] Initializing module safely : Last"));
-    EXPECT_THAT(Lines("First init") , ElementsAre("First init in frame 2"));
+    EXPECT_THAT(Lines("First init"), ElementsAre("First init in frame 2"));
     EXPECT_THAT(Lines("Broken init"), ElementsAre("Broken init in frame 3"));
     EXPECT_THAT(Lines("Last init"), ElementsAre("Last init in frame 4"));
     EXPECT_TRUE(log.Contains(Engine::LogType::Log, "[QVR] Exception in module"));
@@ -151,8 +151,8 @@ TEST_F(HostTest, LoadedCoreConfigMissingFromTheListIsAddedAndStartedFirst)
 
     QVRManager* host = QVRManager::Instance();
     Frames(2);
-    EXPECT_THAT(Lines("[QVR] Initializing"),
-                ElementsAre("[QVR] Initializing module safely : CoreConfig", "[QVR] Initializing module safely : Only"));
+    EXPECT_THAT(Lines("[QVR] Initializing"), ElementsAre("[QVR] Initializing module safely : CoreConfig",
+                                                         "[QVR] Initializing module safely : Only"));
     EXPECT_EQ(host->modules.size(), 2u);
 }
 
@@ -300,10 +300,7 @@ TEST_F(HostTest, TheHostSurvivesASceneLoad)
     EXPECT_EQ(QVRManager::Instance(), host);
 }
 
-TEST_F(HostTest, WithoutTheTemplateInstanceIsNull)
-{
-    EXPECT_EQ(QVRManager::Instance(), nullptr);
-}
+TEST_F(HostTest, WithoutTheTemplateInstanceIsNull) { EXPECT_EQ(QVRManager::Instance(), nullptr); }
 
 // ---- main-thread queue ----
 
@@ -376,7 +373,8 @@ TEST_F(HostTest, AFailingQueuedActionLeavesTheRestForTheNextFrame)
     worker.join();
     Frame();
     EXPECT_THAT(ran, ElementsAre(1));
-    EXPECT_THAT(log.Messages(Engine::LogType::Exception), testing::Contains(testing::HasSubstr("queued action failed")));
+    EXPECT_THAT(log.Messages(Engine::LogType::Exception),
+                testing::Contains(testing::HasSubstr("queued action failed")));
     Frame();
     EXPECT_THAT(ran, ElementsAre(1, 3));
 }
@@ -427,10 +425,9 @@ TEST_F(HostTest, SceneLocationGoesToCrossPromotionThenAdsAndNullIsForwarded)
     QVRManager::RegisterSceneLocation(std::nullopt);
     EXPECT_EQ(QVRManager::CurrentSceneLocation(), std::nullopt);
 
-    EXPECT_THAT(log.Messages(),
-                ElementsAre("[QVR] Registering scene location : MainMenu", "cross promotion : MainMenu",
-                            "[Ads] Hide Banner : MainMenu", "[QVR] Registering scene location : ",
-                            "cross promotion : <null>", "[Ads] Hide Banner : "));
+    EXPECT_THAT(log.Messages(), ElementsAre("[QVR] Registering scene location : MainMenu", "cross promotion : MainMenu",
+                                            "[Ads] Hide Banner : MainMenu", "[QVR] Registering scene location : ",
+                                            "cross promotion : <null>", "[Ads] Hide Banner : "));
     EXPECT_THAT(promotion.received, ElementsAre(std::optional<std::string>("MainMenu"), std::nullopt));
 }
 
@@ -476,33 +473,55 @@ TEST_P(EnvironmentTest, DetectsAndLogsTheEnvironment)
     EXPECT_EQ(QVRManager::IsPointerActive(), !QVRManager::IsTV());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, EnvironmentTest,
-    testing::Values(
-        EnvironmentCase{"Phone", Engine::RuntimePlatform::Android, "Pixel 7", "Android OS 14 / API-34", "ARM", std::nullopt,
-                        {"[QVR] Runtime : Android", "[QVR] AppStore : Google", "[QVR] DeviceForm : Mobile",
-                         "[QVR] PointerActive : True"},
-                        false},
-        EnvironmentCase{"TvStickOnAndroid", Engine::RuntimePlatform::Android, "AFTMM", "Android OS 9 / API-28", "ARM",
-                        std::nullopt,
-                        {"[QVR] Runtime : Android", "[QVR] AppStore : Google", "[QVR] DeviceForm : TV",
-                         "[QVR] PointerActive : False"},
-                        false},
-        EnvironmentCase{"FireTvFromTheAmazonStore", Engine::RuntimePlatform::Android, "AFTKA", "Android OS 11", "ARM",
-                        QVRManager::AppStoreType::Amazon,
-                        {"[QVR] Runtime : Android", "[QVR] AppStore : Amazon", "[QVR] DeviceForm : TV",
-                         "[QVR] PointerActive : False"},
-                        true},
-        EnvironmentCase{"WindowsDesktop", Engine::RuntimePlatform::WindowsPlayer, "PC", "Windows 11 (10.0.22000) 64bit",
-                        "NVIDIA", std::nullopt,
-                        {"[QVR] Runtime : Windows", "[QVR] AppStore : Google", "[QVR] DeviceForm : Desktop",
-                         "[QVR] PointerActive : True"},
-                        false},
-        EnvironmentCase{"EditorIsOther", Engine::RuntimePlatform::LinuxEditor, "PC", "Linux 6.1", "Mesa", std::nullopt,
-                        {"[QVR] Runtime : Other", "[QVR] AppStore : Google", "[QVR] DeviceForm : Unknown",
-                         "[QVR] PointerActive : True"},
-                        false}),
-    [](const testing::TestParamInfo<EnvironmentCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Devices, EnvironmentTest,
+                         testing::Values(EnvironmentCase{"Phone",
+                                                         Engine::RuntimePlatform::Android,
+                                                         "Pixel 7",
+                                                         "Android OS 14 / API-34",
+                                                         "ARM",
+                                                         std::nullopt,
+                                                         {"[QVR] Runtime : Android", "[QVR] AppStore : Google",
+                                                          "[QVR] DeviceForm : Mobile", "[QVR] PointerActive : True"},
+                                                         false},
+                                         EnvironmentCase{"TvStickOnAndroid",
+                                                         Engine::RuntimePlatform::Android,
+                                                         "AFTMM",
+                                                         "Android OS 9 / API-28",
+                                                         "ARM",
+                                                         std::nullopt,
+                                                         {"[QVR] Runtime : Android", "[QVR] AppStore : Google",
+                                                          "[QVR] DeviceForm : TV", "[QVR] PointerActive : False"},
+                                                         false},
+                                         EnvironmentCase{"FireTvFromTheAmazonStore",
+                                                         Engine::RuntimePlatform::Android,
+                                                         "AFTKA",
+                                                         "Android OS 11",
+                                                         "ARM",
+                                                         QVRManager::AppStoreType::Amazon,
+                                                         {"[QVR] Runtime : Android", "[QVR] AppStore : Amazon",
+                                                          "[QVR] DeviceForm : TV", "[QVR] PointerActive : False"},
+                                                         true},
+                                         EnvironmentCase{"WindowsDesktop",
+                                                         Engine::RuntimePlatform::WindowsPlayer,
+                                                         "PC",
+                                                         "Windows 11 (10.0.22000) 64bit",
+                                                         "NVIDIA",
+                                                         std::nullopt,
+                                                         {"[QVR] Runtime : Windows", "[QVR] AppStore : Google",
+                                                          "[QVR] DeviceForm : Desktop", "[QVR] PointerActive : True"},
+                                                         false},
+                                         EnvironmentCase{"EditorIsOther",
+                                                         Engine::RuntimePlatform::LinuxEditor,
+                                                         "PC",
+                                                         "Linux 6.1",
+                                                         "Mesa",
+                                                         std::nullopt,
+                                                         {"[QVR] Runtime : Other", "[QVR] AppStore : Google",
+                                                          "[QVR] DeviceForm : Unknown", "[QVR] PointerActive : True"},
+                                                         false}),
+                         [](const testing::TestParamInfo<EnvironmentCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(HostTest, EnvironmentIsUnsetUntilDetectedAndTheStoreDefaultsToGoogle)
 {
@@ -670,12 +689,11 @@ TEST_P(HostSaveTest, SavesTheJsonPreferencesStore)
     EXPECT_EQ(QVR::Core::DataManagement::QVPlayerPrefs::Get("coins", 0), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AppLifeCycle, HostSaveTest,
-    testing::Values(SaveCase{"Pause", [] { Engine::World::SetApplicationPause(true); }},
-                    SaveCase{"Resume", [] { Engine::World::SetApplicationPause(false); }},
-                    SaveCase{"Quit", [] { Engine::World::Quit(); }}),
-    [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AppLifeCycle, HostSaveTest,
+                         testing::Values(SaveCase{"Pause", [] { Engine::World::SetApplicationPause(true); }},
+                                         SaveCase{"Resume", [] { Engine::World::SetApplicationPause(false); }},
+                                         SaveCase{"Quit", [] { Engine::World::Quit(); }}),
+                         [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HostTest, WithoutPauseOrQuitTheJsonPreferencesStoreStaysInMemory)
 {

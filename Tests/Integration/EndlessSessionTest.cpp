@@ -50,12 +50,13 @@ TEST_F(EndlessSession, AVillageRunEndsInANewRecordThenTheFailedScreenAndHome)
     EXPECT_NE(walletJson.find("\"score\":" + std::to_string(score)), std::string::npos) << walletJson;
     const int coins = Runner().Inventory().coins;
     const int gems = Runner().Inventory().gems;
-    EXPECT_THAT(GameEvents(),
-                ElementsAre("Started(Level_1 0)",
-                            "Log(player_die {spot=gameplay, level=Level_1, segment_name=Village_Well, segment_index=2})",
-                            "Failed(Level_1 " + std::to_string(score) + ")",
-                            "Source(" + std::to_string(coins) + " coin currency {spot=level_failed, level=Level_1})",
-                            "Source(" + std::to_string(gems) + " gem currency {spot=level_failed, level=Level_1})"));
+    EXPECT_THAT(
+        GameEvents(),
+        ElementsAre("Started(Level_1 0)",
+                    "Log(player_die {spot=gameplay, level=Level_1, segment_name=Village_Well, segment_index=2})",
+                    "Failed(Level_1 " + std::to_string(score) + ")",
+                    "Source(" + std::to_string(coins) + " coin currency {spot=level_failed, level=Level_1})",
+                    "Source(" + std::to_string(gems) + " gem currency {spot=level_failed, level=Level_1})"));
 
     // The tap is taken once the record has been shown two seconds; it leads to the failed screen,
     // whose map button goes home to the main menu after an endless run.
@@ -72,10 +73,11 @@ TEST_F(EndlessSession, AVillageRunEndsInANewRecordThenTheFailedScreenAndHome)
     EXPECT_EQ(SceneName(), "Home");
     EXPECT_EQ(Screens().CurrentScreen(), BaseScreen::MainMenu());
     EXPECT_FALSE(Run().IsLevelPlaying());
-    EXPECT_EQ(GameEvents().back(), "Source(" + std::to_string(gems) + " gem currency {spot=level_failed, level=Level_1})")
+    EXPECT_EQ(GameEvents().back(),
+              "Source(" + std::to_string(gems) + " gem currency {spot=level_failed, level=Level_1})")
         << "no run started behind the way home";
-    EXPECT_THAT(screensShown,
-                ElementsAre("EndLessLevelSelector", "Gameplay", "SaveMe", "EndlessLevelOver", "LevelFailed", "MainMenu"));
+    EXPECT_THAT(screensShown, ElementsAre("EndLessLevelSelector", "Gameplay", "SaveMe", "EndlessLevelOver",
+                                          "LevelFailed", "MainMenu"));
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("VillageHighScore", -1), score);
 }
 

@@ -104,7 +104,8 @@ TEST_F(StorySession, AnUnsteeredRunnerWinsTheLevelAndNextPlaysTheOneAfter)
                             "Source(" + std::to_string(gems) + " gem currency {spot=level_complete, level=Level_2})"));
     EXPECT_EQ(Label("UI/Screens/LevelComplete/MainPanel/Gems"), std::to_string(gems));
     Step(180);
-    EXPECT_EQ(Label("UI/Screens/LevelComplete/MainPanel/Coins"), std::to_string(coins)) << "the counter ends on the run's coins";
+    EXPECT_EQ(Label("UI/Screens/LevelComplete/MainPanel/Coins"), std::to_string(coins))
+        << "the counter ends on the run's coins";
 
     // Next plays the level the win unlocked, straight from the result screen.
     ForgetRecords();
@@ -174,7 +175,8 @@ TEST_F(StorySession, ADeathIsRevivedWithGemsAtAPriceThatRisesByFour)
 {
     ASSERT_NO_FATAL_FAILURE(PlayFromTheMainMenu());
     ASSERT_NO_FATAL_FAILURE(DieOnTheRightLane());
-    EXPECT_FALSE(Engine::UI::IsVisible(*Engine::UI::Find("UI/Screens/Gameplay/Score"))) << "the HUD went with the death";
+    EXPECT_FALSE(Engine::UI::IsVisible(*Engine::UI::Find("UI/Screens/Gameplay/Score")))
+        << "the HUD went with the death";
     EXPECT_EQ(Label("UI/Screens/SaveMe/Price"), "4");
     EXPECT_EQ(Label("UI/Screens/SaveMe/TotalGems"), "5");
 
@@ -188,8 +190,8 @@ TEST_F(StorySession, ADeathIsRevivedWithGemsAtAPriceThatRisesByFour)
     EXPECT_EQ(WalletField("gems"), 1) << "the four gems are spent and saved";
     Step(2);
     EXPECT_TRUE(Engine::UI::IsVisible(*Engine::UI::Find("UI/Screens/Gameplay/Score"))) << "the HUD is back";
-    EXPECT_THAT(GameEvents(), ElementsAre("Started(Level_1 0)", PlayerDie(),
-                                          "Sink(4 gem currency {spot=save_me, level=Level2})"));
+    EXPECT_THAT(GameEvents(),
+                ElementsAre("Started(Level_1 0)", PlayerDie(), "Sink(4 gem currency {spot=save_me, level=Level2})"));
 
     // The run goes on: back to the centre lane, running and scoring.
     const int scoreAtRevive = Runner().Inventory().score;

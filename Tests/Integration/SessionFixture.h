@@ -96,7 +96,8 @@ protected:
         Content::RegisterAll();
         Engine::World::Boot("Home");
         QVR::QVRManager::Instance();
-        ASSERT_TRUE(Until([this] { return DialogTitle() == "No Internet"; }, 20.0)) << "the offline dialog never showed";
+        ASSERT_TRUE(Until([this] { return DialogTitle() == "No Internet"; }, 20.0))
+            << "the offline dialog never showed";
         ASSERT_TRUE(PressWhenVisible("UI/DialogBox/PopUp/Default"));
         ASSERT_TRUE(UntilScreen(BaseScreen::MainMenu()));
     }
@@ -203,7 +204,8 @@ protected:
     {
         const Engine::GameObject* dialog = Engine::UI::Find("UI/DialogBox");
         const Engine::GameObject* title = Engine::UI::Find("UI/DialogBox/PopUp/Title");
-        if (dialog == nullptr || title == nullptr || !Engine::UI::IsVisible(*dialog) || !Engine::UI::IsVisible(*title)) {
+        if (dialog == nullptr || title == nullptr || !Engine::UI::IsVisible(*dialog) ||
+            !Engine::UI::IsVisible(*title)) {
             return "";
         }
         return title->GetComponent<Engine::Text>()->text();
@@ -225,9 +227,9 @@ protected:
     // The analytics events of the game itself, in the order sent: the ad units' own reports left out.
     std::vector<std::string> GameEvents() const
     {
-        static const std::vector<std::string> adOperations = {"Requested(",     "Loaded(",     "Shown(",
-                                                              "Clicked(",       "RewardGranted(", "LoadFailed(",
-                                                              "ShowFailed(",    "RecordImpression("};
+        static const std::vector<std::string> adOperations = {"Requested(",  "Loaded(",          "Shown(",
+                                                              "Clicked(",    "RewardGranted(",   "LoadFailed(",
+                                                              "ShowFailed(", "RecordImpression("};
         std::vector<std::string> events;
         for (const std::string& call : analytics.calls) {
             const bool ad = std::any_of(adOperations.begin(), adOperations.end(),

@@ -93,14 +93,16 @@ TEST_F(TutorialSession, AFirstLaunchPlaysTheTutorialLevelWithEachStepsGestureToT
     const int score = WalletScore(wallet);
     EXPECT_GT(coins, 0);
     EXPECT_GT(score, 0);
-    EXPECT_EQ(wallet, "{\"sweetorbs\":" + std::to_string(Runner().Inventory().sweetorbs) + ",\"coins\":" +
-                          std::to_string(coins) + ",\"gems\":5,\"score\":" + std::to_string(score) +
+    EXPECT_EQ(wallet, "{\"sweetorbs\":" + std::to_string(Runner().Inventory().sweetorbs) +
+                          ",\"coins\":" + std::to_string(coins) + ",\"gems\":5,\"score\":" + std::to_string(score) +
                           ",\"enemiesKilled\":0,\"abiltyUsed\":0}");
-    EXPECT_THAT(GameEvents(),
-                ElementsAre("Log(first_launch {runtime=Android, app_store=Google, device_form=Mobile, device_model_name=pixel 7})",
-                            "Started(Level_0 0)", "Completed(Level_1 " + std::to_string(score) + ")",
-                            "Source(" + std::to_string(coins) + " coin currency {spot=level_complete, level=Level_1})",
-                            "Source(0 gem currency {spot=level_complete, level=Level_1})"));
+    EXPECT_THAT(
+        GameEvents(),
+        ElementsAre(
+            "Log(first_launch {runtime=Android, app_store=Google, device_form=Mobile, device_model_name=pixel 7})",
+            "Started(Level_0 0)", "Completed(Level_1 " + std::to_string(score) + ")",
+            "Source(" + std::to_string(coins) + " coin currency {spot=level_complete, level=Level_1})",
+            "Source(0 gem currency {spot=level_complete, level=Level_1})"));
 
     PageThrough("KidnapComic");
     ASSERT_TRUE(UntilScreen(BaseScreen::MainMenu(), 10.0)) << "the kidnap comic did not go home";

@@ -112,12 +112,13 @@ TEST_F(RemoteConfigTest, VariablesGiveTheReadersDefaultUntilTheFetchCompletesThe
     EXPECT_EQ(promoHost.Value("https://built-in.example"), "https://promo.example");
     EXPECT_FALSE(absent.IsRefreshed());
     EXPECT_EQ(absent.Value(5), 5);
-    EXPECT_THAT(RemoteConfigLines(), ElementsAre("[RemoteConfig] RemoteConfig >> ConfigManagerOnFetchCompleted",
-                                                 "[RemoteConfig] RemoteConfig >> RequestUpdate()",
-                                                 "[RemoteConfig] RemoteConfig >> OnConfigUpdated",
-                                                 "[RemoteConfig] Refreshed RC : interstitial_level = 3",
-                                                 "[RemoteConfig] Refreshed RC : enable_banner_ads = False",
-                                                 "[RemoteConfig] Refreshed RC : crosspromo_host = https://promo.example"));
+    EXPECT_THAT(RemoteConfigLines(),
+                ElementsAre("[RemoteConfig] RemoteConfig >> ConfigManagerOnFetchCompleted",
+                            "[RemoteConfig] RemoteConfig >> RequestUpdate()",
+                            "[RemoteConfig] RemoteConfig >> OnConfigUpdated",
+                            "[RemoteConfig] Refreshed RC : interstitial_level = 3",
+                            "[RemoteConfig] Refreshed RC : enable_banner_ads = False",
+                            "[RemoteConfig] Refreshed RC : crosspromo_host = https://promo.example"));
 }
 
 TEST_F(RemoteConfigTest, TheHostStartsTheFetchAndItCompletesOnTheMainThreadInALaterFrame)
@@ -354,17 +355,26 @@ const char* const kAndroid = "Android OS 14 / API-34";
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, EnvironmentChoiceTest,
-    testing::Values(
-        EnvironmentCase{"GooglePhone", std::nullopt, kPhone, kAndroid, false, false, "env-dev", "env-google"},
-        EnvironmentCase{"AmazonTablet", QVRManager::AppStoreType::Amazon, "KFMAWI", kAndroid, false, false, "env-dev", "env-amazon"},
-        EnvironmentCase{"FireTvIsStillAmazon", QVRManager::AppStoreType::Amazon, "AFTMM", kAndroid, false, false, "env-dev", "env-amazon"},
-        EnvironmentCase{"ApplePhone", QVRManager::AppStoreType::Apple, "iPhone15,2", "iOS 17.1", false, false, "env-dev", "env-ios"},
-        EnvironmentCase{"AppleTv", QVRManager::AppStoreType::Apple, "AppleTV14,1", "tvOS 17.1", false, false, "env-dev", "env-tvos"},
-        EnvironmentCase{"OtherStoreKeepsTheServiceDefault", QVRManager::AppStoreType::LG, kPhone, kAndroid, false, false, "env-dev", ""},
-        EnvironmentCase{"DebugBuildUsesDevelopment", QVRManager::AppStoreType::Amazon, kPhone, kAndroid, true, true, "env-dev", "env-dev"},
-        EnvironmentCase{"DebugWithoutDevelopmentIdFallsBackOnTheStore", QVRManager::AppStoreType::Amazon, kPhone, kAndroid, true, true, "", "env-amazon"},
-        EnvironmentCase{"ReleaseBuildIgnoresDevelopment", std::nullopt, kPhone, kAndroid, false, true, "env-dev", "env-google"},
-        EnvironmentCase{"DebugBuildWithoutTheSettingUsesTheStore", std::nullopt, kPhone, kAndroid, true, false, "env-dev", "env-google"}),
+    testing::Values(EnvironmentCase{"GooglePhone", std::nullopt, kPhone, kAndroid, false, false, "env-dev",
+                                    "env-google"},
+                    EnvironmentCase{"AmazonTablet", QVRManager::AppStoreType::Amazon, "KFMAWI", kAndroid, false, false,
+                                    "env-dev", "env-amazon"},
+                    EnvironmentCase{"FireTvIsStillAmazon", QVRManager::AppStoreType::Amazon, "AFTMM", kAndroid, false,
+                                    false, "env-dev", "env-amazon"},
+                    EnvironmentCase{"ApplePhone", QVRManager::AppStoreType::Apple, "iPhone15,2", "iOS 17.1", false,
+                                    false, "env-dev", "env-ios"},
+                    EnvironmentCase{"AppleTv", QVRManager::AppStoreType::Apple, "AppleTV14,1", "tvOS 17.1", false,
+                                    false, "env-dev", "env-tvos"},
+                    EnvironmentCase{"OtherStoreKeepsTheServiceDefault", QVRManager::AppStoreType::LG, kPhone, kAndroid,
+                                    false, false, "env-dev", ""},
+                    EnvironmentCase{"DebugBuildUsesDevelopment", QVRManager::AppStoreType::Amazon, kPhone, kAndroid,
+                                    true, true, "env-dev", "env-dev"},
+                    EnvironmentCase{"DebugWithoutDevelopmentIdFallsBackOnTheStore", QVRManager::AppStoreType::Amazon,
+                                    kPhone, kAndroid, true, true, "", "env-amazon"},
+                    EnvironmentCase{"ReleaseBuildIgnoresDevelopment", std::nullopt, kPhone, kAndroid, false, true,
+                                    "env-dev", "env-google"},
+                    EnvironmentCase{"DebugBuildWithoutTheSettingUsesTheStore", std::nullopt, kPhone, kAndroid, true,
+                                    false, "env-dev", "env-google"}),
     [](const testing::TestParamInfo<EnvironmentCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -98,7 +98,7 @@ TEST_F(ContentGroups, OneHandlePerKeyAndHandlesMadeBeforeStartUpAreQueriedThen)
     EXPECT_EQ(cached->state(), State::Downloaded);
     EXPECT_EQ(cached->downloadProgress(), 1.0f);
     EXPECT_EQ(HandleLines(), (std::vector<std::string>{"ContentGroupHandle Download size (Level6) : 10240",
-                                                        "ContentGroupHandle Download size (Level_16) : 0"}));
+                                                       "ContentGroupHandle Download size (Level_16) : 0"}));
 }
 
 TEST_F(ContentGroups, AHandleMadeOnceTheAssetSystemIsUpIsQueriedAtOnce)

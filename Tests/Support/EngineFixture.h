@@ -28,7 +28,8 @@ protected:
                 c = '_';
             }
         }
-        testDataFolder = std::filesystem::temp_directory_path() / ("qvr-test-" + std::to_string(::getpid()) + "-" + name);
+        testDataFolder =
+            std::filesystem::temp_directory_path() / ("qvr-test-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(testDataFolder);
         UseTestDataFolder();
     }

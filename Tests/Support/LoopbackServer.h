@@ -26,8 +26,8 @@ public:
     {
         const std::string pem = CertificatePath(certificate + ".pem");
         const std::string key = CertificatePath(certificate + ".key");
-        auto server = std::unique_ptr<LoopbackServer>(new LoopbackServer(
-            std::make_unique<httplib::SSLServer>(pem.c_str(), key.c_str()), "https"));
+        auto server = std::unique_ptr<LoopbackServer>(
+            new LoopbackServer(std::make_unique<httplib::SSLServer>(pem.c_str(), key.c_str()), "https"));
         if (!server->server_->is_valid()) {
             throw std::runtime_error("the loopback HTTPS server could not load " + pem);
         }
@@ -104,8 +104,7 @@ public:
 private:
     LoopbackServer(std::unique_ptr<httplib::Server> server, std::string scheme)
         : server_(std::move(server)), scheme_(std::move(scheme))
-    {
-    }
+    {}
 
     std::unique_ptr<httplib::Server> server_;
     std::string scheme_ = "http";

@@ -30,20 +30,14 @@ std::shared_ptr<detail::Operation<T>> NewOperation(OperationKind kind, const std
     return op;
 }
 
-std::string InvalidKey(const std::string& key)
-{
-    return "Invalid key: no asset is registered under \"" + key + "\"";
-}
+std::string InvalidKey(const std::string& key) { return "Invalid key: no asset is registered under \"" + key + "\""; }
 
 const char* KindName(EntryKind kind)
 {
     switch (kind) {
-    case EntryKind::Template:
-        return "template";
-    case EntryKind::Material:
-        return "material";
-    case EntryKind::Scene:
-        return "scene";
+    case EntryKind::Template: return "template";
+    case EntryKind::Material: return "material";
+    case EntryKind::Scene: return "scene";
     }
     return "asset";
 }

@@ -207,14 +207,10 @@ bool AddressablesRunner::Advance(Job& job)
         }
     }
     switch (job.phase) {
-    case Phase::Transfer:
-        return Transfer(job);
-    case Phase::Work:
-        return Work(job);
-    case Phase::Scene:
-        return SceneStep(job);
-    case Phase::WaitInit:
-        break;
+    case Phase::Transfer: return Transfer(job);
+    case Phase::Work: return Work(job);
+    case Phase::Scene: return SceneStep(job);
+    case Phase::WaitInit: break;
     }
     return false;
 }
@@ -287,7 +283,8 @@ bool AddressablesRunner::Transfer(Job& job)
             break;
         }
         const std::int64_t take = std::min(budget, std::max<std::int64_t>(0, group.size - group.downloaded));
-        if (take > 0 && std::find(job.countedGroups.begin(), job.countedGroups.end(), name) == job.countedGroups.end()) {
+        if (take > 0 &&
+            std::find(job.countedGroups.begin(), job.countedGroups.end(), name) == job.countedGroups.end()) {
             job.countedGroups.push_back(name);
             s.downloadCounts[name] += 1;
         }
@@ -319,9 +316,9 @@ bool AddressablesRunner::Work(Job& job)
 {
     State& s = S();
     job.framesLeft -= 1;
-    SetProgress(job, job.framesTotal > 0 ? 1.0f - static_cast<float>(std::max(0, job.framesLeft)) /
-                                                      static_cast<float>(job.framesTotal)
-                                         : 1.0f);
+    SetProgress(job, job.framesTotal > 0
+                         ? 1.0f - static_cast<float>(std::max(0, job.framesLeft)) / static_cast<float>(job.framesTotal)
+                         : 1.0f);
     if (job.framesLeft > 0) {
         return false;
     }

@@ -42,7 +42,7 @@ struct Job {
     std::int64_t startFrame = 0;
     Phase phase = Phase::WaitInit;
     bool autoRelease = false;
-    bool downloads = false; // the groups are fetched before the work (loads of remote content)
+    bool downloads = false;   // the groups are fetched before the work (loads of remote content)
     bool transferred = false; // a transfer phase ran, so it fills the first half of the progress
     std::vector<std::string> groups;
     std::vector<std::string> countedGroups;

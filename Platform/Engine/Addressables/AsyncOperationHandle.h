@@ -14,11 +14,20 @@
 
 namespace Engine::AddressableAssets {
 
-template <typename T> class AsyncOperationHandle;
+template <typename T>
+class AsyncOperationHandle;
 
 namespace detail {
 
-enum class OperationKind { Initialize, LoadAsset, Instantiate, LoadScene, DownloadSize, DownloadDependencies, ClearCache };
+enum class OperationKind {
+    Initialize,
+    LoadAsset,
+    Instantiate,
+    LoadScene,
+    DownloadSize,
+    DownloadDependencies,
+    ClearCache
+};
 
 // What every handle of one operation reads. The addressable-asset runner writes it; nothing else does.
 class OperationBase {

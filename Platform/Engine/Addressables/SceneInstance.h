@@ -15,8 +15,7 @@ public:
     SceneInstance() = default;
     SceneInstance(std::shared_ptr<AsyncOperation> operation, std::string sceneName)
         : operation_(std::move(operation)), sceneName_(std::move(sceneName))
-    {
-    }
+    {}
 
     // The scene once it is active; an invalid scene before that.
     Engine::Scene Scene() const;

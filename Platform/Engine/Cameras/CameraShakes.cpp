@@ -23,7 +23,8 @@ std::vector<std::pair<const void*, Vector3>>& Offsets()
 void CameraShakes::Set(const void* source, Vector3 offset)
 {
     auto& offsets = Offsets();
-    const auto found = std::find_if(offsets.begin(), offsets.end(), [source](const auto& e) { return e.first == source; });
+    const auto found =
+        std::find_if(offsets.begin(), offsets.end(), [source](const auto& e) { return e.first == source; });
     if (found != offsets.end()) {
         found->second = offset;
     } else {

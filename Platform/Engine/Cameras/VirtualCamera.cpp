@@ -55,7 +55,8 @@ void VirtualCamera::UpdateCameraState()
     Vector3 position = own.position();
     Quaternion rotation = own.rotation();
     if (const Transform* follow = Follow()) {
-        const Vector3 offset = binding_ == BindingMode::LockToTarget ? follow->rotation() * followOffset_ : followOffset_;
+        const Vector3 offset =
+            binding_ == BindingMode::LockToTarget ? follow->rotation() * followOffset_ : followOffset_;
         position = follow->position() + offset;
         if (aim_ == AimMode::SameAsFollowTarget) {
             rotation = follow->rotation();

@@ -2,7 +2,6 @@
 
 #include "Platform/Engine/Time.h"
 
-
 namespace Engine::Feedbacks {
 
 namespace {

@@ -11,15 +11,9 @@ void SetActiveFeedback::OnPlay()
         return;
     }
     switch (change_) {
-    case Change::Activate:
-        target->SetActive(true);
-        break;
-    case Change::Deactivate:
-        target->SetActive(false);
-        break;
-    case Change::Toggle:
-        target->SetActive(!target->activeSelf());
-        break;
+    case Change::Activate: target->SetActive(true); break;
+    case Change::Deactivate: target->SetActive(false); break;
+    case Change::Toggle: target->SetActive(!target->activeSelf()); break;
     }
 }
 

@@ -9,10 +9,8 @@ namespace Engine {
 float CanvasScaler::ScaleFactor() const
 {
     switch (uiScaleMode_) {
-    case ScaleMode::ConstantPixelSize:
-        return scaleFactor_;
-    case ScaleMode::ScaleWithScreenSize:
-        return ScaleForScreenSize();
+    case ScaleMode::ConstantPixelSize: return scaleFactor_;
+    case ScaleMode::ScaleWithScreenSize: return ScaleForScreenSize();
     case ScaleMode::ConstantPhysicalSize: {
         const float dpi = Screen::dpi() > 0.0f ? Screen::dpi() : fallbackScreenDPI_;
         return defaultSpriteDPI_ > 0.0f ? dpi / defaultSpriteDPI_ : 1.0f;
@@ -32,12 +30,9 @@ float CanvasScaler::ScaleForScreenSize() const
     const float byWidth = width / referenceResolution_.x;
     const float byHeight = height / referenceResolution_.y;
     switch (screenMatchMode_) {
-    case ScreenMatchMode::Expand:
-        return Mathf::Min(byWidth, byHeight);
-    case ScreenMatchMode::Shrink:
-        return Mathf::Max(byWidth, byHeight);
-    case ScreenMatchMode::MatchWidthOrHeight:
-        break;
+    case ScreenMatchMode::Expand: return Mathf::Min(byWidth, byHeight);
+    case ScreenMatchMode::Shrink: return Mathf::Max(byWidth, byHeight);
+    case ScreenMatchMode::MatchWidthOrHeight: break;
     }
     // Blended in log space, so halving one side and doubling the other at 0.5 comes to 1.
     const float logWidth = std::log2(byWidth);

@@ -12,15 +12,17 @@ namespace {
 enum class Tag { None, Markup, LineBreak, NoParse };
 
 constexpr std::string_view KnownTags[] = {
-    "b", "i", "u", "s", "color", "size", "material", "quad", "sprite", "font", "font-weight", "align", "alpha",
-    "mark", "sup", "sub", "smallcaps", "allcaps", "lowercase", "uppercase", "voffset", "cspace", "mspace",
-    "indent", "line-height", "line-indent", "link", "margin", "margin-left", "margin-right", "nobr", "noparse",
-    "page", "pos", "rotate", "space", "style", "width", "br", "gradient"};
+    "b",           "i",           "u",           "s",         "color",       "size",         "material", "quad",
+    "sprite",      "font",        "font-weight", "align",     "alpha",       "mark",         "sup",      "sub",
+    "smallcaps",   "allcaps",     "lowercase",   "uppercase", "voffset",     "cspace",       "mspace",   "indent",
+    "line-height", "line-indent", "link",        "margin",    "margin-left", "margin-right", "nobr",     "noparse",
+    "page",        "pos",         "rotate",      "space",     "style",       "width",        "br",       "gradient"};
 
 std::string Lower(std::string_view text)
 {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -84,14 +86,9 @@ std::string Text::StripRichText(const std::string& text)
                             ? Tag::None
                             : Classify(std::string_view(text).substr(i + 1, close - i - 1));
         switch (tag) {
-        case Tag::None:
-            out += text[i++];
-            continue;
-        case Tag::LineBreak:
-            out += '\n';
-            break;
-        case Tag::Markup:
-            break;
+        case Tag::None: out += text[i++]; continue;
+        case Tag::LineBreak: out += '\n'; break;
+        case Tag::Markup: break;
         case Tag::NoParse: {
             const std::size_t start = close + 1;
             const std::size_t stop = Lower(text).find("</noparse>", start);

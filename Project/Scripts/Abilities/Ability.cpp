@@ -239,7 +239,8 @@ float Ability::CommonDuration() const
 
 float Ability::SpecialDuration(float base) const
 {
-    return base + SecondsPerAbilityLevel * static_cast<float>(PlayerData::CharacterData().GetCurrentData().abilityLevel);
+    return base +
+           SecondsPerAbilityLevel * static_cast<float>(PlayerData::CharacterData().GetCurrentData().abilityLevel);
 }
 
 Character* Ability::Runner() const

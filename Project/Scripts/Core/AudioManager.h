@@ -62,7 +62,8 @@ public:
     // A music change with a fade from the present volume to `targetVolume` over `duration` scaled
     // seconds; `startVolume` is not used. Nothing when `clip` already plays at or above the target
     // and no decrease is asked. A new fade replaces the one running.
-    void PlayMusicEffect(Engine::AudioClip* clip, float startVolume, float targetVolume, bool decreaseEffect, float duration);
+    void PlayMusicEffect(Engine::AudioClip* clip, float startVolume, float targetVolume, bool decreaseEffect,
+                         float duration);
     // The fade itself; stands still while the time scale is 0.
     Engine::Routine VolumeEffect(float startVolume, float targetVolume, float duration);
 

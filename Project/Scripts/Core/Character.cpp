@@ -192,8 +192,8 @@ void Character::OnAnimatorMove()
     const float dt = Engine::Time::deltaTime();
     const float rootMotionZ = _animator ? _animator->velocity().z : 0.0f;
     _forwardSpeed = std::max(rootMotionZ, minForwardSpeed);
-    _controller->Move(Engine::Vector3(_deltaX * laneSwitchSpeed * dt, _verticalVelocity * Engine::Time::unscaledDeltaTime(),
-                                      _forwardSpeed * dt));
+    _controller->Move(Engine::Vector3(_deltaX * laneSwitchSpeed * dt,
+                                      _verticalVelocity * Engine::Time::unscaledDeltaTime(), _forwardSpeed * dt));
     PlaceFollowTarget();
 }
 
@@ -488,7 +488,8 @@ void Character::PlayRandom(const std::vector<Engine::Ref<Engine::AudioClip>>& cl
     if (clips.empty()) {
         return;
     }
-    const Engine::Ref<Engine::AudioClip>& clip = clips[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(clips.size())))];
+    const Engine::Ref<Engine::AudioClip>& clip =
+        clips[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(clips.size())))];
     if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && clip) {
         audio->PlaySound(clip.get());
     }

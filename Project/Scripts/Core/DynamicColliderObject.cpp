@@ -19,7 +19,8 @@ bool DynamicColliderObject::Accepts(const CollisionSettings& s, const std::strin
     case CollisionCheckType::AllObjects: return true;
     case CollisionCheckType::CheckAllowedTags: return Listed(s.allowedTags, tag);
     case CollisionCheckType::CheckIgnoredTags: return !Listed(s.ignoredTags, tag);
-    case CollisionCheckType::CheckAllowedAndIgnoredTags: return Listed(s.allowedTags, tag) && !Listed(s.ignoredTags, tag);
+    case CollisionCheckType::CheckAllowedAndIgnoredTags:
+        return Listed(s.allowedTags, tag) && !Listed(s.ignoredTags, tag);
     case CollisionCheckType::None: return false;
     }
     return false;

@@ -17,7 +17,7 @@ class TutorialSequence;
 class InputManager : public Engine::Component {
 public:
     static constexpr int NoTouch = -999;
-    static constexpr float SwipeThreshold = 0.003f;  // of the screen width
+    static constexpr float SwipeThreshold = 0.003f;   // of the screen width
     static constexpr float DoubleTapDistance = 30.0f; // pixels
 
     static InputManager* Instance() { return _instance.get(); }

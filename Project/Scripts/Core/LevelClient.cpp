@@ -220,10 +220,9 @@ Engine::Routine LevelClient::LoadLevelAsync(Engine::Ref<::Level> level)
     auto win = Load<Engine::Prefab>(winSegmentAsset);
     auto sky = Load<Engine::Material>(skyboxAsset);
     while (!(Succeeded(track) && Succeeded(saveMe) && Succeeded(win) && Succeeded(sky))) {
-        for (const std::string& failure : {Failed(track) ? Describe(track) : std::string(),
-                                           Failed(saveMe) ? Describe(saveMe) : std::string(),
-                                           Failed(win) ? Describe(win) : std::string(),
-                                           Failed(sky) ? Describe(sky) : std::string()}) {
+        for (const std::string& failure :
+             {Failed(track) ? Describe(track) : std::string(), Failed(saveMe) ? Describe(saveMe) : std::string(),
+              Failed(win) ? Describe(win) : std::string(), Failed(sky) ? Describe(sky) : std::string()}) {
             if (!failure.empty()) {
                 FailBuild(failure);
                 co_return;

@@ -220,14 +220,16 @@ Engine::Routine Player::UpdateScore()
             co_await Engine::WaitUntil([] { return !Flag(&LevelManager::IsPaused); });
         }
         if (!runnerActive()) {
-            co_await Engine::WaitUntil([runnerActive] { return runnerActive() || !Flag(&LevelManager::IsLevelPlaying); });
+            co_await Engine::WaitUntil(
+                [runnerActive] { return runnerActive() || !Flag(&LevelManager::IsLevelPlaying); });
         }
         co_await Engine::WaitForSeconds(0.1);
 
         _inventory.score += scoreMultiplier;
         // Only a tick that lands on the step speeds up; bonus points can step over it.
         Character* character = _character.get();
-        if (character != nullptr && _inventory.score % SpeedUpScoreStep == 0 && character->minForwardSpeed < SpeedUpTopSpeed) {
+        if (character != nullptr && _inventory.score % SpeedUpScoreStep == 0 &&
+            character->minForwardSpeed < SpeedUpTopSpeed) {
             character->minForwardSpeed += SpeedUpStep;
         }
     }
@@ -491,7 +493,8 @@ void Player::ShowEffect(const std::string& key, float duration, bool attached)
     if (runner == nullptr) {
         return;
     }
-    StartCoroutine(PlayVfx(key, duration, attached ? Engine::Ref<Engine::Transform>(runner) : Engine::Ref<Engine::Transform>()));
+    StartCoroutine(
+        PlayVfx(key, duration, attached ? Engine::Ref<Engine::Transform>(runner) : Engine::Ref<Engine::Transform>()));
 }
 
 void Player::PlayCollectEffect(const std::string& effect, float duration) { ShowEffect(effect, duration, true); }

@@ -151,8 +151,8 @@ void PlayerData::SetInventory(const ::Inventory& value)
 ::CharacterData& PlayerData::CharacterData()
 {
     if (!_characterData) {
-        _characterData =
-            ReadRecord<::CharacterData>(CharacterDataKey, "Stored CharacterData could not be read, using an empty record");
+        _characterData = ReadRecord<::CharacterData>(CharacterDataKey,
+                                                     "Stored CharacterData could not be read, using an empty record");
     }
     return *_characterData;
 }

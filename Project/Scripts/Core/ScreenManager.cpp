@@ -34,8 +34,8 @@
 #include <algorithm>
 #include <cctype>
 
-using QVR::Core::Utils::InternetConnectivity;
 using Project::Scripts::UI::DialogBox;
+using QVR::Core::Utils::InternetConnectivity;
 
 namespace {
 
@@ -45,13 +45,14 @@ constexpr float WideMatch = 0.8f;
 
 bool IsHomeScreen(const BaseScreen* screen)
 {
-    return screen != nullptr &&
-           (screen == BaseScreen::MainMenu() || screen == BaseScreen::LevelSelect() || screen == BaseScreen::CharacterSelect());
+    return screen != nullptr && (screen == BaseScreen::MainMenu() || screen == BaseScreen::LevelSelect() ||
+                                 screen == BaseScreen::CharacterSelect());
 }
 
 std::string Lowered(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -158,9 +159,8 @@ Engine::Routine ScreenManager::CheckInternetConnectivity()
     }
     // Each test re-arms the first-check event, so every probe while we wait reports to
     // OnInternetForceCheck and refreshes the dialog.
-    co_await Engine::WaitUntil([this] {
-        return InternetConnectivity::ForceCheckInternetConnectivity(true) || continueWoInternet;
-    });
+    co_await Engine::WaitUntil(
+        [this] { return InternetConnectivity::ForceCheckInternetConnectivity(true) || continueWoInternet; });
     InternetConnectivity::ForceCheckInternetConnectivity(false);
     if (!continueWoInternet) {
         if (DialogBox* dialog = Dialog()) {
@@ -187,13 +187,14 @@ void ScreenManager::ShowNoInternetDialog()
     const std::string message = "Please \n <color=" + color + ">turn on the internet</color> \nfor <color=" + color +
                                 ">better experience</color> \nand <color=" + color + ">latest content</color>.";
     Engine::Ref<ScreenManager> self(this);
-    ShowDialogBoxMessage("No Internet", message, "Ok",
-                         [self] {
-                             if (ScreenManager* manager = self.get()) {
-                                 manager->continueWoInternet = true;
-                             }
-                         },
-                         std::nullopt, nullptr, nullptr);
+    ShowDialogBoxMessage(
+        "No Internet", message, "Ok",
+        [self] {
+            if (ScreenManager* manager = self.get()) {
+                manager->continueWoInternet = true;
+            }
+        },
+        std::nullopt, nullptr, nullptr);
 }
 
 void ScreenManager::InitializeScreens()
@@ -326,11 +327,12 @@ void ScreenManager::CheckForPanel(BaseScreen* screen)
             return;
         }
         showHeader = showFooter = true;
-    } else if (screen != nullptr && (screen == BaseScreen::DailyTask() || screen == BaseScreen::EndLessLevelSelector() ||
-                                     screen == BaseScreen::CharacterSelect())) {
-        showHeader = showFooter = true;
     } else if (screen != nullptr &&
-               (screen == BaseScreen::LevelSelect() || screen == BaseScreen::Settings() || screen == BaseScreen::Credits())) {
+               (screen == BaseScreen::DailyTask() || screen == BaseScreen::EndLessLevelSelector() ||
+                screen == BaseScreen::CharacterSelect())) {
+        showHeader = showFooter = true;
+    } else if (screen != nullptr && (screen == BaseScreen::LevelSelect() || screen == BaseScreen::Settings() ||
+                                     screen == BaseScreen::Credits())) {
         showFooter = true;
     }
     if (showHeader) {

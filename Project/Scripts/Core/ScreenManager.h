@@ -65,9 +65,9 @@ public:
 
     // Hands every argument unchanged to the dialog's ShowDialogBox. A null `ctaText` shows no
     // call-to-action button; an empty action only closes the dialog.
-    void ShowDialogBoxMessage(const std::string& title, const std::string& message,
-                              const std::string& defaultText, Action defaultAction,
-                              std::optional<std::string> ctaText, Action cta, Action startUpAction);
+    void ShowDialogBoxMessage(const std::string& title, const std::string& message, const std::string& defaultText,
+                              Action defaultAction, std::optional<std::string> ctaText, Action cta,
+                              Action startUpAction);
     void HideDialogBox();
     // The dialog's loading icon instead of its message panel.
     void ShowRefreshingPopUp();

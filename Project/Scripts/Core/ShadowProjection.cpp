@@ -16,4 +16,7 @@ void ShadowProjection::ScaleShadow(float jumpStartPos, float jumpHeight)
     decalSize = Engine::Vector3(size, size, decalSize.z);
 }
 
-void ShadowProjection::ResetShadow() { decalSize = Engine::Vector3(_currentShadowSize, _currentShadowSize, decalSize.z); }
+void ShadowProjection::ResetShadow()
+{
+    decalSize = Engine::Vector3(_currentShadowSize, _currentShadowSize, decalSize.z);
+}

@@ -121,6 +121,6 @@ std::size_t Spawnner::PoolSize(const std::string& key) const
     if (pool == _allPrefabs.end()) {
         return 0;
     }
-    return static_cast<std::size_t>(
-        std::count_if(pool->second.begin(), pool->second.end(), [](const auto& copy) { return static_cast<bool>(copy); }));
+    return static_cast<std::size_t>(std::count_if(pool->second.begin(), pool->second.end(),
+                                                  [](const auto& copy) { return static_cast<bool>(copy); }));
 }

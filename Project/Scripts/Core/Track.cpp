@@ -121,7 +121,8 @@ void Track::OnSegmentPass(float z)
         return;
     }
     const bool reachedNext = z >= nextSegment->transform().position().z;
-    if (TrackSegment* revive = _saveMeSegment.get(); revive != nullptr && reachedNext && revive->gameObject().activeSelf()) {
+    if (TrackSegment* revive = _saveMeSegment.get();
+        revive != nullptr && reachedNext && revive->gameObject().activeSelf()) {
         revive->gameObject().SetActive(false);
     }
     if (n <= MaxActiveSegmentCount || !reachedNext) {

@@ -48,7 +48,8 @@ void TutorialSequence::Awake()
         return;
     }
     for (Engine::GameObject* step : StepObjects()) {
-        _sequences.emplace_back(step != nullptr ? step->GetComponentInChildren<Engine::Feedbacks::FeedbackPlayer>(true) : nullptr);
+        _sequences.emplace_back(step != nullptr ? step->GetComponentInChildren<Engine::Feedbacks::FeedbackPlayer>(true)
+                                                : nullptr);
         _triggers.emplace_back(step != nullptr ? step->GetComponentInChildren<TriggerCollider>(true) : nullptr);
     }
     using Action = Enums::InputAction;
@@ -193,7 +194,8 @@ Engine::Routine TutorialSequence::FocusOnZhurik()
     const float startVolume = audio != nullptr ? audio->GetMusicVolume() : 0.0f;
     for (float elapsed = 0.1f; elapsed < MusicFadeSeconds; elapsed += Engine::Time::deltaTime()) {
         if (AudioManager* music = AudioManager::Instance()) {
-            music->SetMusicVolume(startVolume + std::min(1.0f, elapsed / MusicFadeSeconds) * (ZhurikMusicVolume - startVolume));
+            music->SetMusicVolume(startVolume +
+                                  std::min(1.0f, elapsed / MusicFadeSeconds) * (ZhurikMusicVolume - startVolume));
         }
         co_await Engine::NextFrame{};
     }
@@ -219,6 +221,11 @@ Engine::Routine TutorialSequence::FocusOnZhurik()
 
 std::array<Engine::GameObject*, TutorialSequence::StepCount> TutorialSequence::StepObjects() const
 {
-    return {jumpSequence.get(), slideSequence.get(), switchLeftSequence.get(), switchRightSequence.get(),
-            tackleSequence.get(), punchSequence.get(), powerUp.get()};
+    return {jumpSequence.get(),
+            slideSequence.get(),
+            switchLeftSequence.get(),
+            switchRightSequence.get(),
+            tackleSequence.get(),
+            punchSequence.get(),
+            powerUp.get()};
 }

@@ -81,7 +81,8 @@ Engine::Routine ThrowableObstacles::Throw()
 void ThrowableObstacles::StepTo(Engine::Vector3 next)
 {
     const Engine::Vector3 current = transform().position();
-    const Engine::Vector3 away = (current - next).magnitude() < 1e-5f ? Engine::Vector3::zero() : (current - next).normalized();
+    const Engine::Vector3 away =
+        (current - next).magnitude() < 1e-5f ? Engine::Vector3::zero() : (current - next).normalized();
     transform().SetRotation(Engine::Quaternion::LookRotation(away));
     transform().SetPosition(next);
 }

@@ -38,9 +38,8 @@ public:
     // Fills and opens the dialog. A `startUpAction` restyles it in place of the default style; a
     // null `ctaText` leaves the call-to-action off (an empty one shows it with no caption). Either
     // button runs its action, if any, then closes the dialog.
-    void ShowDialogBox(const std::string& titleText, const std::string& messageText,
-                       const std::string& defaultText, Action defaultAction,
-                       std::optional<std::string> ctaCaption, Action cta, Action startUpAction);
+    void ShowDialogBox(const std::string& titleText, const std::string& messageText, const std::string& defaultText,
+                       Action defaultAction, std::optional<std::string> ctaCaption, Action cta, Action startUpAction);
     // The spinner in place of the message panel; the dialog object itself keeps its state.
     void ShowLoadingIcon();
     void ShowPopUp(bool show);

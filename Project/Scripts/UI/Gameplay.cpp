@@ -450,8 +450,9 @@ void Gameplay::UpdateCounters()
         SetText(coinsText, Engine::TextForm::Int(_currentCoins));
         if (coin && !_canCoinVibrate) {
             _canCoinVibrate = true;
-            PunchScale::Play(coin->transform(), Engine::Vector3(0.2f, 0.2f, 0.2f), 0.1f, 10, 1.0f)
-                .OnKill([this] { _canCoinVibrate = false; });
+            PunchScale::Play(coin->transform(), Engine::Vector3(0.2f, 0.2f, 0.2f), 0.1f, 10, 1.0f).OnKill([this] {
+                _canCoinVibrate = false;
+            });
         }
     }
     if (run.score != _currentScore) {

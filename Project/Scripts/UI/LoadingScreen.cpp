@@ -46,7 +46,8 @@ void LoadingScreen::Update()
     if (slider == nullptr) {
         return;
     }
-    slider->SetValue(Engine::Mathf::MoveTowards(slider->value(), _targetProgress, FillRate * Engine::Time::deltaTime()));
+    slider->SetValue(
+        Engine::Mathf::MoveTowards(slider->value(), _targetProgress, FillRate * Engine::Time::deltaTime()));
     if (Engine::Text* label = loadingText.get()) {
         label->SetText(Engine::TextForm::Int(std::lround(slider->value() * 100.0f)) + "%");
     }

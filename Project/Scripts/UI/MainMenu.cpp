@@ -144,7 +144,8 @@ Engine::Routine MainMenu::MainMenuAnimation()
     SetMenuObjectsActive(consentPanel == nullptr || !consentPanel->activeInHierarchy());
 
     if (Engine::GameObject* front = foreground.get()) {
-        Engine::Tween scaleIn = Engine::Tweens::Scale(front->transform(), Engine::Vector3::one(), ForegroundScaleSeconds);
+        Engine::Tween scaleIn =
+            Engine::Tweens::Scale(front->transform(), Engine::Vector3::one(), ForegroundScaleSeconds);
         while (scaleIn.IsActive()) {
             co_await Engine::NextFrame{};
         }
@@ -236,18 +237,17 @@ void MainMenu::PlayEndless()
     if (screens == nullptr) {
         return;
     }
-    const std::string message = "Unlock ENDLESS RUSH MODE after <color=#FF5E00>Level 5! </color>   \n" +
-                                std::string(62, ' ') +
-                                "Enjoy this <color=#FF5E00> endless runner </color> with non-stop running, jumping, and dodging";
+    const std::string message =
+        "Unlock ENDLESS RUSH MODE after <color=#FF5E00>Level 5! </color>   \n" + std::string(62, ' ') +
+        "Enjoy this <color=#FF5E00> endless runner </color> with non-stop running, jumping, and dodging";
     Engine::Ref<MainMenu> self(this);
-    screens->ShowDialogBoxMessage(
-        "RUSH MODE", message, "ok",
-        [self] {
-            if (MainMenu* menu = self.get()) {
-                menu->TurnOnMenuObjects();
-            }
-        },
-        std::nullopt, {}, {});
+    screens->ShowDialogBoxMessage("RUSH MODE", message, "ok",
+                                  [self] {
+                                      if (MainMenu* menu = self.get()) {
+                                          menu->TurnOnMenuObjects();
+                                      }
+                                  },
+                                  std::nullopt, {}, {});
 }
 
 void MainMenu::TurnOnMenuObjects() { SetMenuObjectsActive(true); }

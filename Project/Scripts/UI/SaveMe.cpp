@@ -110,8 +110,9 @@ void SaveMe::UseGems()
         return;
     }
     const Level* current = level->CurrentLevel();
-    Analytics_Core::Resource.Sink(price, "gem", "currency",
-                                  ParameterMap{{"spot", "save_me"}, {"level", current != nullptr ? current->name() : ""}});
+    Analytics_Core::Resource.Sink(
+        price, "gem", "currency",
+        ParameterMap{{"spot", "save_me"}, {"level", current != nullptr ? current->name() : ""}});
     wallet.gems -= price;
     level->SaveMeGems += Constants::SaveMeGems;
     wallet.Save();

@@ -31,8 +31,8 @@ struct RosterEntry {
 };
 
 constexpr RosterEntry Roster[] = {
-    {"Toran", PowerUps::EpicCharge}, {"Nessa", PowerUps::EnchantedCharm}, {"Pip", PowerUps::MegaLeap},
-    {"Koko", PowerUps::RollCharge},  {"Grub", PowerUps::Tornado},         {"Oriel", PowerUps::MightyCape},
+    {"Toran", PowerUps::EpicCharge},    {"Nessa", PowerUps::EnchantedCharm}, {"Pip", PowerUps::MegaLeap},
+    {"Koko", PowerUps::RollCharge},     {"Grub", PowerUps::Tornado},         {"Oriel", PowerUps::MightyCape},
     {"Zep", PowerUps::ScoreMultiplier}, {"Zap", PowerUps::ScoreMultiplier},
 };
 
@@ -89,8 +89,13 @@ TEST_F(CharacterRoster, EachRunnerHasItsAbilityAndTheRunnerAnimatorAndEachShowca
 TEST_F(CharacterRoster, TheFourDownloadedWorldsAndTheCharactersGroupAreRemoteAndTheRestShipsWithTheApp)
 {
     const std::pair<const char*, std::vector<std::string>> scenes[] = {
-        {"Forest", {"Level6"}}, {"Mountain", {"Level_16"}}, {"Underground", {"Level_30"}}, {"Palace", {"Level_40"}},
-        {"Village", {}},        {"Level1", {}},             {"Home", {}},
+        {"Forest", {"Level6"}},
+        {"Mountain", {"Level_16"}},
+        {"Underground", {"Level_30"}},
+        {"Palace", {"Level_40"}},
+        {"Village", {}},
+        {"Level1", {}},
+        {"Home", {}},
     };
     for (const auto& [scene, groups] : scenes) {
         EXPECT_EQ(AssetCatalog::GroupsOf(scene), groups) << scene;

@@ -196,15 +196,20 @@ TEST_P(RunnerAnimatorMoves, EveryMoveLeadsBackToRunning)
     EXPECT_EQ(runner->CurrentState(), "Running");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, RunnerAnimatorMoves,
-    testing::Values(MoveCase{"Jump", [](Character& r) { r.Jump(); }, "Jumping"},
-                    MoveCase{"Slide", [](Character& r) { r.Slide(); }, "Sliding"},
-                    MoveCase{"SwitchLeft", [](Character& r) { r.SwitchLaneLeft(); }, "Switching"},
-                    MoveCase{"SwitchRight", [](Character& r) { r.SwitchLaneRight(); }, "Switching"},
-                    MoveCase{"Kick", [](Character& r) { r.Throw(); }, "Running"},
-                    MoveCase{"Roll", [](Character& r) { r.Roll(true); r.Roll(false); }, "Running"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moves, RunnerAnimatorMoves,
+                         testing::Values(MoveCase{"Jump", [](Character& r) { r.Jump(); }, "Jumping"},
+                                         MoveCase{"Slide", [](Character& r) { r.Slide(); }, "Sliding"},
+                                         MoveCase{"SwitchLeft", [](Character& r) { r.SwitchLaneLeft(); }, "Switching"},
+                                         MoveCase{"SwitchRight", [](Character& r) { r.SwitchLaneRight(); },
+                                                  "Switching"},
+                                         MoveCase{"Kick", [](Character& r) { r.Throw(); }, "Running"},
+                                         MoveCase{"Roll",
+                                                  [](Character& r) {
+                                                      r.Roll(true);
+                                                      r.Roll(false);
+                                                  },
+                                                  "Running"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunnerPlay, VictoryJumpsAndDeathFallsInTheStatesTheRunnerReads)
 {

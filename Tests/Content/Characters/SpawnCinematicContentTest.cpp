@@ -100,8 +100,8 @@ protected:
 
     int FrameOf(const std::string& cameraName) const
     {
-        const auto found = std::find_if(switches.begin(), switches.end(),
-                                        [&](const Switch& s) { return s.camera == cameraName; });
+        const auto found =
+            std::find_if(switches.begin(), switches.end(), [&](const Switch& s) { return s.camera == cameraName; });
         return found != switches.end() ? found->frame : -1;
     }
 

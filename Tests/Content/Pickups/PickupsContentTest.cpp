@@ -106,9 +106,10 @@ TEST_F(PickupsInPlay, TheStoryLevelMeetsEveryPickupAndPowerUpOnTheCentreLane)
     StartRun(GameMode::Level, 1);
     Player& player = *Player::Instance();
 
-    const std::vector<std::string> met = {"On Coin Collected",     "On Gem Collected",        "On Sweetorb Collected",
-                                          "On Magnet Collected",   "On Magneto Activated",    "On Shield Collected",
-                                          "On Armor Activated",    "On DoubleCoins Collected", "On CoinMultiplier Activated"};
+    const std::vector<std::string> met = {
+        "On Coin Collected",   "On Gem Collected",         "On Sweetorb Collected",
+        "On Magnet Collected", "On Magneto Activated",     "On Shield Collected",
+        "On Armor Activated",  "On DoubleCoins Collected", "On CoinMultiplier Activated"};
     PlayUntil([&] { return SeenAll(met); }, 60.0);
 
     for (const std::string& line : met) {

@@ -57,10 +57,16 @@ public:
     {
         Record("Source", std::to_string(a) + " " + i + " " + t + " " + Text(p), &p);
     }
-    void LogCritical(const std::string& m, const ParameterMap& p) override { Record("LogCritical", m + " " + Text(p), &p); }
+    void LogCritical(const std::string& m, const ParameterMap& p) override
+    {
+        Record("LogCritical", m + " " + Text(p), &p);
+    }
     void LogDebug(const std::string& m, const ParameterMap& p) override { Record("LogDebug", m + " " + Text(p), &p); }
     void LogError(const std::string& m, const ParameterMap& p) override { Record("LogError", m + " " + Text(p), &p); }
-    void LogWarning(const std::string& m, const ParameterMap& p) override { Record("LogWarning", m + " " + Text(p), &p); }
+    void LogWarning(const std::string& m, const ParameterMap& p) override
+    {
+        Record("LogWarning", m + " " + Text(p), &p);
+    }
     void LogInfo(const std::string& m, const ParameterMap& p) override { Record("LogInfo", m + " " + Text(p), &p); }
 
 private:

@@ -52,7 +52,8 @@ TEST_F(PlayerInfoTest, FirstLaunchStoresCountOneAndThreeEqualTimes)
     EXPECT_EQ(PlayerPrefs::GetInt("qvr_LaunchCount"), 1);
     for (const char* key : {"qvr_FirstLaunchTime", "qvr_LastLaunchTime", "qvr_CurrentLaunchTime"}) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(PlayerPrefs::GetInt(std::string(key) + "_lowBits", 0), static_cast<int>(static_cast<std::uint32_t>(ticks)));
+        EXPECT_EQ(PlayerPrefs::GetInt(std::string(key) + "_lowBits", 0),
+                  static_cast<int>(static_cast<std::uint32_t>(ticks)));
         EXPECT_EQ(PlayerPrefs::GetInt(std::string(key) + "_highBits", 0), static_cast<int>(ticks >> 32));
         EXPECT_EQ(PlayerPrefsX::GetLong(key), ticks);
     }

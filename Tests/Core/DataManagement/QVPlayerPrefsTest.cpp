@@ -59,20 +59,19 @@ TEST_F(QVPlayerPrefsTest, SaveWritesIndentedJsonInSetOrderAndTheNextProcessReads
 
     QVPlayerPrefs::Save();
 
-    EXPECT_EQ(PlayerPrefs::GetString(StoreKey),
-              "{\n"
-              "  \"name\": \"Toran\",\n"
-              "  \"level\": 12,\n"
-              "  \"big\": -9223372036854775808,\n"
-              "  \"ratio\": 0.1,\n"
-              "  \"sound\": true,\n"
-              "  \"nested\": {\n"
-              "    \"a\": [\n"
-              "      1,\n"
-              "      2\n"
-              "    ]\n"
-              "  }\n"
-              "}");
+    EXPECT_EQ(PlayerPrefs::GetString(StoreKey), "{\n"
+                                                "  \"name\": \"Toran\",\n"
+                                                "  \"level\": 12,\n"
+                                                "  \"big\": -9223372036854775808,\n"
+                                                "  \"ratio\": 0.1,\n"
+                                                "  \"sound\": true,\n"
+                                                "  \"nested\": {\n"
+                                                "    \"a\": [\n"
+                                                "      1,\n"
+                                                "      2\n"
+                                                "    ]\n"
+                                                "  }\n"
+                                                "}");
     Boot();
     EXPECT_EQ(QVPlayerPrefs::GetString("name", ""), "Toran");
     EXPECT_EQ(QVPlayerPrefs::GetInt("level", 0), 12);
@@ -238,9 +237,10 @@ TEST_F(QVPlayerPrefsTest, AnEarlierBackupIsNeverOverwritten)
     Boot();
     log.Clear();
     EXPECT_FALSE(QVPlayerPrefs::HasKey("x"));
-    EXPECT_TRUE(log.Contains(LogType::Warning, "QVPlayerPrefs: the saved data under \"com.quorvel.runner_QVPlayerPrefs\" "
-                                               "is not a JSON object; kept it under "
-                                               "\"com.quorvel.runner_QVPlayerPrefs_backup1\" and started empty"));
+    EXPECT_TRUE(log.Contains(LogType::Warning,
+                             "QVPlayerPrefs: the saved data under \"com.quorvel.runner_QVPlayerPrefs\" "
+                             "is not a JSON object; kept it under "
+                             "\"com.quorvel.runner_QVPlayerPrefs_backup1\" and started empty"));
     QVPlayerPrefs::Save();
     Boot();
 

@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
+using Engine::LogType;
 using QVR::Core::Logging::QVLog;
 using QVR::Core::Logging::QVLogFileWriter;
-using Engine::LogType;
 
 namespace fs = std::filesystem;
 
@@ -66,8 +66,8 @@ TEST_F(QVLogFileWriterTest, ForwardsEveryEntryAndWritesItToTheFile)
     QVLog::RemoteConfig.LogException(std::runtime_error("parse failed"));
     QVLog::Flush();
 
-    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"[QVR] Application Quit", "[Ads] no fill",
-                                                        "[RemoteConfig] parse failed"}));
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"[QVR] Application Quit", "[Ads] no fill", "[RemoteConfig] parse failed"}));
     EXPECT_EQ(log.Messages(LogType::Exception), (std::vector<std::string>{"[RemoteConfig] parse failed"}));
     EXPECT_EQ(Read(path), "[12:00:00]\t[Log]\t[QVR] Application Quit\n"
                           "[12:00:00]\t[Err]\t[Ads] no fill\n"
@@ -125,8 +125,8 @@ TEST_F(QVLogFileWriterTest, NewPathEndsTheOldFileAndStartsTheNewOne)
     QVLog::DisposeAll();
 
     EXPECT_EQ(writer->filePath(), second.string());
-    EXPECT_EQ(Read(first), LogPrefix + std::string("[QVR] one\n") + LogPrefix + "New Log Path : " + second.string() +
-                               "\n");
+    EXPECT_EQ(Read(first),
+              LogPrefix + std::string("[QVR] one\n") + LogPrefix + "New Log Path : " + second.string() + "\n");
     EXPECT_EQ(Read(second), LogPrefix + std::string("Continued from Log Path : ") + first.string() + "\n" + LogPrefix +
                                 "[QVR] two\n");
     EXPECT_TRUE(log.Contains(LogType::Log, "New Log Path : " + second.string()));

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
+using Engine::LogType;
 using QVR::Core::Logging::ConsoleWriter;
 using QVR::Core::Logging::QVLog;
-using Engine::LogType;
 
 namespace {
 
@@ -32,7 +32,7 @@ struct ChannelCase {
 const std::vector<ChannelCase>& Channels()
 {
     static const std::vector<ChannelCase> cases{
-        {&QVLog::GamePlay, true, false},      {&QVLog::QVR, false, true},       {&QVLog::Ads, false, true},
+        {&QVLog::GamePlay, true, false},      {&QVLog::QVR, false, true},        {&QVLog::Ads, false, true},
         {&QVLog::RemoteConfig, false, false}, {&QVLog::Analytics, false, false}, {&QVLog::RemoteContent, false, false},
         {&QVLog::Multiplayer, false, false},
     };
@@ -102,7 +102,8 @@ TEST_F(QVLogTest, MaskZeroSilencesPlainEntriesButNotErrorsOrExceptions)
     QVLog::Ads.LogException(std::runtime_error("network down"));
     QVLog::QVR.LogException(std::make_exception_ptr(std::logic_error("bad state")));
 
-    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"[Analytics] failed", "[Ads] network down", "[QVR] bad state"}));
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"[Analytics] failed", "[Ads] network down", "[QVR] bad state"}));
     EXPECT_EQ(log.Messages(LogType::Exception), (std::vector<std::string>{"[Ads] network down", "[QVR] bad state"}));
 }
 

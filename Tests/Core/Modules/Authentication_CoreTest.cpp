@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-using QVR::Core::Modules::Authentication_Core;
 using Engine::PlayerPrefs;
+using QVR::Core::Modules::Authentication_Core;
 
 namespace {
 

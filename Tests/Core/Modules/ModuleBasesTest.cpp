@@ -26,8 +26,7 @@ public:
     }
     void LogAdImpression(const std::string&, const std::string&, const std::string&, double, const std::string&,
                          const std::string&) override
-    {
-    }
+    {}
 
 protected:
     void OnLoad() override { SetInstance(this); }

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+using Engine::PlayerPrefs;
 using QVR::QVRManager;
 using QVR::Core::Modules::ProxyAnalytics_Core;
 using QVR::Core::UI::AsyncOperationUI;
-using Engine::PlayerPrefs;
 
 namespace {
 

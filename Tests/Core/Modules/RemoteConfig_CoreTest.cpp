@@ -114,9 +114,8 @@ TEST_F(RemoteConfigCoreTest, ListenersRunInSubscriptionOrderThenTheHook)
     config.values = Engine::ParseJson(R"({"core_order": 4})");
     config.CopyKeysOnUpdate();
     std::vector<std::string> calls;
-    RemoteConfig_Core::RegisterConfigUpdateListener([&](IDataSource* source) {
-        calls.push_back("first sees " + std::to_string(source->GetInt("core_order", 0)));
-    });
+    RemoteConfig_Core::RegisterConfigUpdateListener(
+        [&](IDataSource* source) { calls.push_back("first sees " + std::to_string(source->GetInt("core_order", 0))); });
     auto& variable = RC_Variable<int>::Get("core_order");
     RemoteConfig_Core::RegisterConfigUpdateListener([&](IDataSource*) {
         calls.push_back("last sees variable " + std::to_string(variable.Value(0)));
@@ -127,9 +126,9 @@ TEST_F(RemoteConfigCoreTest, ListenersRunInSubscriptionOrderThenTheHook)
 
     EXPECT_THAT(calls, ElementsAre("first sees 4", "last sees variable 4", "raw copy has 0 keys"));
     EXPECT_EQ(config.configData().at("core_order"), "4");
-    EXPECT_THAT(RemoteConfigLines(),
-                ElementsAre("[RemoteConfig] RemoteConfig >> RequestUpdate()", "[RemoteConfig] RemoteConfig >> OnConfigUpdated",
-                            "[RemoteConfig] Refreshed RC : core_order = 4"));
+    EXPECT_THAT(RemoteConfigLines(), ElementsAre("[RemoteConfig] RemoteConfig >> RequestUpdate()",
+                                                 "[RemoteConfig] RemoteConfig >> OnConfigUpdated",
+                                                 "[RemoteConfig] Refreshed RC : core_order = 4"));
 }
 
 TEST_F(RemoteConfigCoreTest, AnUpdateBeforeTheFirstFetchServesNobody)
@@ -211,7 +210,8 @@ TEST_F(RemoteConfigCoreTest, ANewWorldStartsEveryVariableAfresh)
     config.values = Engine::ParseJson(R"({"core_new_world": "second"})");
     config.Complete();
     EXPECT_EQ(variable.Value("default"), "second") << "still subscribed in the new world";
-    EXPECT_THAT(RemoteConfigLines(), testing::Contains("[RemoteConfig] Refreshed RC : core_new_world = second").Times(1))
+    EXPECT_THAT(RemoteConfigLines(),
+                testing::Contains("[RemoteConfig] Refreshed RC : core_new_world = second").Times(1))
         << "subscribed once, not once per world";
 }
 

@@ -43,8 +43,10 @@ protected:
             go.AddComponent<QVRManager>();
             return go;
         });
-        InternetConnectivity::OnChanged.Subscribe([this](bool v) { events.push_back(std::string("changed ") + (v ? "True" : "False")); });
-        InternetConnectivity::OnFirstCheckDone.Subscribe([this](bool v) { events.push_back(std::string("first ") + (v ? "True" : "False")); });
+        InternetConnectivity::OnChanged.Subscribe(
+            [this](bool v) { events.push_back(std::string("changed ") + (v ? "True" : "False")); });
+        InternetConnectivity::OnFirstCheckDone.Subscribe(
+            [this](bool v) { events.push_back(std::string("first ") + (v ? "True" : "False")); });
     }
 
     // Steps until `count` probes have reached the server and their outcome has been taken.
@@ -170,7 +172,8 @@ TEST_F(InternetConnectivityTest, ForceCheckAnswersTheCachedValueAndReArmsOrDrops
 
 TEST_F(InternetConnectivityTest, AFirstCheckListenerThatForcesACheckDoesNotReArmIt)
 {
-    InternetConnectivity::OnFirstCheckDone.Subscribe([](bool) { InternetConnectivity::ForceCheckInternetConnectivity(true); });
+    InternetConnectivity::OnFirstCheckDone.Subscribe(
+        [](bool) { InternetConnectivity::ForceCheckInternetConnectivity(true); });
     InternetConnectivity::IsConnected();
     ASSERT_TRUE(StepUntilProbes(1));
     ASSERT_TRUE(StepUntilProbes(2));

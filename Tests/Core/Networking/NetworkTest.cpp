@@ -25,7 +25,8 @@ protected:
     {
         NetworkingFixture::SetUp();
         auto& s = server.server();
-        s.Get("/status/(\\d+)", [](const httplib::Request& req, httplib::Response& res) { res.status = std::stoi(req.matches[1]); });
+        s.Get("/status/(\\d+)",
+              [](const httplib::Request& req, httplib::Response& res) { res.status = std::stoi(req.matches[1]); });
         s.Get("/hang", [this](const httplib::Request&, httplib::Response&) { server.HoldResponse(); });
         s.Post("/form", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(seenLock);
@@ -40,7 +41,8 @@ protected:
             }
             res.set_content("{\"version\":\"7\",\"count\":3}", "application/json");
         });
-        s.Get("/not-json", [](const httplib::Request&, httplib::Response& res) { res.set_content("<html>", "text/html"); });
+        s.Get("/not-json",
+              [](const httplib::Request&, httplib::Response& res) { res.set_content("<html>", "text/html"); });
         StartServer();
     }
 
@@ -101,7 +103,8 @@ TEST_F(NetworkTest, PingIsTrueOnlyForAStatusOf200)
 TEST_F(NetworkTest, PingGivesUpAtItsTimeout)
 {
     std::vector<bool> results;
-    const auto handle = Runner().StartCoroutine(Network::Ping(server.Url("/hang"), 500, [&](bool ok) { results.push_back(ok); }));
+    const auto handle =
+        Runner().StartCoroutine(Network::Ping(server.Url("/hang"), 500, [&](bool ok) { results.push_back(ok); }));
     Frames(4, 0.1f);
     EXPECT_TRUE(results.empty());
     Frames(2, 0.1f);
@@ -112,7 +115,8 @@ TEST_F(NetworkTest, PingGivesUpAtItsTimeout)
 TEST_F(NetworkTest, GetAsyncReadsJsonWithTheBearerToken)
 {
     std::vector<Catalogue> results;
-    ASSERT_TRUE(Run(Network::GETAsync<Catalogue>(server.Url("/catalogue"), "abc", [&](Catalogue c) { results.push_back(c); })));
+    ASSERT_TRUE(
+        Run(Network::GETAsync<Catalogue>(server.Url("/catalogue"), "abc", [&](Catalogue c) { results.push_back(c); })));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].version, "7");
     EXPECT_EQ(results[0].count, 3);
@@ -123,7 +127,8 @@ TEST_F(NetworkTest, GetAsyncReadsJsonWithTheBearerToken)
 TEST_F(NetworkTest, GetAsyncLogsAnUnauthorisedStatusAndStillReadsTheBody)
 {
     std::vector<Catalogue> results;
-    ASSERT_TRUE(Run(Network::GETAsync<Catalogue>(server.Url("/catalogue"), std::nullopt, [&](Catalogue c) { results.push_back(c); })));
+    ASSERT_TRUE(Run(Network::GETAsync<Catalogue>(server.Url("/catalogue"), std::nullopt,
+                                                 [&](Catalogue c) { results.push_back(c); })));
     EXPECT_THAT(Seen(), ElementsAre(" | application/json")) << "no token, no Authorization header";
     EXPECT_THAT(log.Messages(Engine::LogType::Error), ElementsAre("Unauthorized"));
     ASSERT_EQ(results.size(), 1u);
@@ -136,7 +141,8 @@ TEST_F(NetworkTest, GetAsyncEndsWithAnExceptionWhenTheBodyIsNoDocumentOfThatForm
     ASSERT_TRUE(Run(Network::GETAsync<Catalogue>(server.Url("/not-json"), "", [&](Catalogue) { called = true; })));
     EXPECT_FALSE(called);
     ASSERT_EQ(log.Messages(Engine::LogType::Exception).size(), 1u);
-    EXPECT_THAT(log.Messages(Engine::LogType::Exception)[0], testing::HasSubstr("is not a JSON document of the expected form"));
+    EXPECT_THAT(log.Messages(Engine::LogType::Exception)[0],
+                testing::HasSubstr("is not a JSON document of the expected form"));
 }
 
 } // namespace

@@ -40,8 +40,10 @@ protected:
                 res.set_content("status body", "text/plain");
             }
         });
-        s.Get("/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("plain words", "text/plain"); });
-        s.Post("/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("plain words", "text/plain"); });
+        s.Get("/text",
+              [](const httplib::Request&, httplib::Response& res) { res.set_content("plain words", "text/plain"); });
+        s.Post("/text",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("plain words", "text/plain"); });
         StartServer();
     }
 
@@ -86,7 +88,9 @@ TEST_F(QVWebRequestTest, APostSendsThePayloadOverTheFormAndTheFormOverThePostDat
     }
     {
         auto request = QVWebRequest::Post(server.Url("/echo"));
-        request->SetPostData("{\"x\":1}", "application/json").SetFormData(form).SetPayloadRaw({'r', 'a', 'w'}, "application/octet-stream");
+        request->SetPostData("{\"x\":1}", "application/json")
+            .SetFormData(form)
+            .SetPayloadRaw({'r', 'a', 'w'}, "application/octet-stream");
         ASSERT_TRUE(Run(request->SendAsync()));
     }
     EXPECT_THAT(Seen(), ElementsAre("POST application/json | {\"x\":1}", "POST application/x-www-form-urlencoded | a=1",
@@ -166,8 +170,10 @@ TEST_F(QVWebRequestTest, SendPostRequestPostsTheRecordAsJsonAndLogsTheResponse)
 TEST_F(QVWebRequestTest, SendPostRequestReadsTheReplyOrGivesTheDefaultAfterLoggingTheFailure)
 {
     std::vector<Score> results;
-    ASSERT_TRUE(Run(HttpExtensions::SendPostRequest<Score>(server.Url("/echo"), Score{"Pip", 1}, [&](Score s) { results.push_back(s); })));
-    ASSERT_TRUE(Run(HttpExtensions::SendPostRequest<Score>(server.Url("/text"), Score{"Pip", 1}, [&](Score s) { results.push_back(s); })));
+    ASSERT_TRUE(Run(HttpExtensions::SendPostRequest<Score>(server.Url("/echo"), Score{"Pip", 1},
+                                                           [&](Score s) { results.push_back(s); })));
+    ASSERT_TRUE(Run(HttpExtensions::SendPostRequest<Score>(server.Url("/text"), Score{"Pip", 1},
+                                                           [&](Score s) { results.push_back(s); })));
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].player, "Toran");
     EXPECT_EQ(results[0].points, 42);
@@ -180,12 +186,14 @@ TEST_F(QVWebRequestTest, SendPostRequestReadsTheReplyOrGivesTheDefaultAfterLoggi
 TEST_F(QVWebRequestTest, SendGetRequestReadsTheReplyAndLetsAFailureEndTheRoutine)
 {
     std::vector<Score> results;
-    ASSERT_TRUE(Run(HttpExtensions::SendGetRequest<Score>(server.Url("/echo"), [&](Score s) { results.push_back(s); })));
+    ASSERT_TRUE(
+        Run(HttpExtensions::SendGetRequest<Score>(server.Url("/echo"), [&](Score s) { results.push_back(s); })));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].points, 42);
     EXPECT_TRUE(log.Entries().empty());
 
-    ASSERT_TRUE(Run(HttpExtensions::SendGetRequest<Score>(server.Url("/text"), [&](Score s) { results.push_back(s); })));
+    ASSERT_TRUE(
+        Run(HttpExtensions::SendGetRequest<Score>(server.Url("/text"), [&](Score s) { results.push_back(s); })));
     EXPECT_EQ(results.size(), 1u);
     EXPECT_EQ(log.Messages(Engine::LogType::Exception).size(), 1u);
 }

@@ -143,10 +143,12 @@ TEST_F(StorageTest, AFailedDownloadLogsItsErrorAndTheAddressAndWritesNothing)
 
 TEST_F(StorageTest, ADownloadNeverWritesOutsideTheDataFolder)
 {
-    server.server().Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
+    server.server().Get("/x",
+                        [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
     StartServer();
     ASSERT_TRUE(Run(Storage::DownloadFile(server.Url("/x"), "promos/../../escaped.bin")));
-    EXPECT_THAT(log.Messages(Engine::LogType::Error), ElementsAre("Refused to write outside the data folder: promos/../../escaped.bin"));
+    EXPECT_THAT(log.Messages(Engine::LogType::Error),
+                ElementsAre("Refused to write outside the data folder: promos/../../escaped.bin"));
     EXPECT_FALSE(fs::exists(Data().parent_path() / "escaped.bin"));
 
     ASSERT_TRUE(Run(Storage::DownloadFile(server.Url("/x"), "promos/../inside.bin")));
@@ -155,7 +157,8 @@ TEST_F(StorageTest, ADownloadNeverWritesOutsideTheDataFolder)
 
 TEST_F(StorageTest, DownloadFile2WritesIntoAnExistingFolderAndSaysSo)
 {
-    server.server().Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("payload", "text/plain"); });
+    server.server().Get(
+        "/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("payload", "text/plain"); });
     StartServer();
     Storage::DirCreate("promos/");
     ASSERT_TRUE(Run(Storage::DownloadFile2(server.Url("/x"), "promos/x.bin")));
@@ -168,14 +171,16 @@ TEST_F(StorageTest, LoadTextureHandsTheDecodedPictureOrNoneAfterTwoErrors)
 {
     Write("promos/pic one.png", kPng);
     std::vector<std::optional<Engine::Texture2D>> results;
-    ASSERT_TRUE(Run(Storage::LoadTexture("promos/pic one.png", [&](std::optional<Engine::Texture2D> t) { results.push_back(t); })));
+    ASSERT_TRUE(Run(
+        Storage::LoadTexture("promos/pic one.png", [&](std::optional<Engine::Texture2D> t) { results.push_back(t); })));
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0].has_value());
     EXPECT_EQ(results[0]->width(), 5);
     EXPECT_EQ(results[0]->height(), 7);
 
     results.clear();
-    ASSERT_TRUE(Run(Storage::LoadTexture("promos/missing.png", [&](std::optional<Engine::Texture2D> t) { results.push_back(t); })));
+    ASSERT_TRUE(Run(
+        Storage::LoadTexture("promos/missing.png", [&](std::optional<Engine::Texture2D> t) { results.push_back(t); })));
     ASSERT_EQ(results.size(), 1u);
     EXPECT_FALSE(results[0].has_value());
     EXPECT_THAT(log.Messages(Engine::LogType::Error),

@@ -82,11 +82,30 @@ std::string Value(const Form& form, const std::string& name)
     return "<missing>";
 }
 
-const std::vector<std::string> kDefaultFields = {
-    "package_name", "platform", "app_name", "version", "model", "is_tv", "installed_apps", "os",
-    "graphics_device_name", "system_memory_size", "screen_width", "screen_height", "screen_dpi",
-    "app_platform", "installer_name", "unity_version", "install_mode", "system_language", "device_name",
-    "processor", "ram", "graphics_ram", "max_texture_size", "test"};
+const std::vector<std::string> kDefaultFields = {"package_name",
+                                                 "platform",
+                                                 "app_name",
+                                                 "version",
+                                                 "model",
+                                                 "is_tv",
+                                                 "installed_apps",
+                                                 "os",
+                                                 "graphics_device_name",
+                                                 "system_memory_size",
+                                                 "screen_width",
+                                                 "screen_height",
+                                                 "screen_dpi",
+                                                 "app_platform",
+                                                 "installer_name",
+                                                 "unity_version",
+                                                 "install_mode",
+                                                 "system_language",
+                                                 "device_name",
+                                                 "processor",
+                                                 "ram",
+                                                 "graphics_ram",
+                                                 "max_texture_size",
+                                                 "test"};
 
 // A launch against a loopback backend: the pre-configuration endpoint answers `preConfigReply`
 // with `preConfigStatus` (or holds its answer while `holdPreConfig`), "/ads" answers `adReply`.
@@ -237,13 +256,14 @@ TEST_P(NexoUtilsFormTest, ThePreConfigurationFormCarriesTheDeviceFieldsInOrderTh
     EXPECT_EQ(JavaRuntime::CallCount(kBridge, "getCurrentTimezone"), 2) << "logged from one answer, sent from a second";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Coppa, NexoUtilsFormTest,
-    testing::Values(FormCase{"ChildDirectedSendsNoIds", true, nullptr, With(kDefaultFields, {"timezone"})},
-                    FormCase{"NoStoredUserIdSendsAnEmptyOne", false, nullptr,
-                             With(kDefaultFields, {"user_id", "device_id", "timezone"})},
-                    FormCase{"StoredUserIdIsSent", false, "u-17", With(kDefaultFields, {"user_id", "device_id", "timezone"})}),
-    [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Coppa, NexoUtilsFormTest,
+                         testing::Values(FormCase{"ChildDirectedSendsNoIds", true, nullptr,
+                                                  With(kDefaultFields, {"timezone"})},
+                                         FormCase{"NoStoredUserIdSendsAnEmptyOne", false, nullptr,
+                                                  With(kDefaultFields, {"user_id", "device_id", "timezone"})},
+                                         FormCase{"StoredUserIdIsSent", false, "u-17",
+                                                  With(kDefaultFields, {"user_id", "device_id", "timezone"})}),
+                         [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NexoUtilsTest, AReplyWithOnlyTheAdAddressKeepsEveryOtherDefault)
 {
@@ -261,7 +281,8 @@ TEST_F(NexoUtilsTest, AReplyWithOnlyTheAdAddressKeepsEveryOtherDefault)
     EXPECT_FALSE(metadata->disablePromo);
     EXPECT_EQ(metadata->qvAdConfigUrl, std::nullopt);
     EXPECT_THAT(Errors(), IsEmpty());
-    EXPECT_FALSE(log.Contains(Engine::LogType::Log, "[QVR] NexoUtils Response: " + preConfigReply)) << "a release build";
+    EXPECT_FALSE(log.Contains(Engine::LogType::Log, "[QVR] NexoUtils Response: " + preConfigReply))
+        << "a release build";
 }
 
 TEST_F(NexoUtilsTest, AFullReplyFillsEveryFieldAndADebugBuildLogsIt)
@@ -337,7 +358,8 @@ TEST_F(NexoUtilsTest, TheHeadlessGameCannotReachTheBackendAndLogsWhy)
 
 TEST_F(NexoUtilsTest, HouseAdConfigCallsBackNullWhateverTheReplyHeld)
 {
-    preConfigReply = R"({"ad_config_url": ")" + server.Url("/ads") + R"(", "house_ad_config_url": ")" + server.Url("/ads") + R"("})";
+    preConfigReply =
+        R"({"ad_config_url": ")" + server.Url("/ads") + R"(", "house_ad_config_url": ")" + server.Url("/ads") + R"("})";
     Launch();
     NexoUtils::GetHouseAdConfig(Collect());
     EXPECT_THAT(answers, IsEmpty()) << "waits for the pre-configuration first";
@@ -375,7 +397,8 @@ TEST_F(NexoUtilsTest, AReplyThatIsNotJsonIsLoggedAndHandedOnAsNull)
     EXPECT_EQ(answers[0], std::nullopt);
     const auto errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_THAT(errors[0], testing::StartsWith("[QVR] NexoUtils: the reply of " + server.Url("/ads") + " is not valid JSON: "));
+    EXPECT_THAT(errors[0],
+                testing::StartsWith("[QVR] NexoUtils: the reply of " + server.Url("/ads") + " is not valid JSON: "));
 
     // A pre-configuration reply that is not JSON leaves every default, as a failed request does.
     Boot();
@@ -386,13 +409,15 @@ TEST_F(NexoUtilsTest, AReplyThatIsNotJsonIsLoggedAndHandedOnAsNull)
     ASSERT_TRUE(PreConfigurationEnds());
     EXPECT_EQ(NexoUtils::Instance().PreConfigMetadata()->adConfigUrl, std::nullopt);
     EXPECT_THAT(Errors(), testing::Contains(testing::StartsWith("[QVR] NexoUtils: the reply of " +
-                                                                 server.Url("/default/getPreConfigMetadata") + " is not valid JSON: ")));
+                                                                server.Url("/default/getPreConfigMetadata") +
+                                                                " is not valid JSON: ")));
 }
 
 TEST_F(NexoUtilsTest, AJsonResponseSendsTheCallersFieldsAfterTheTimezone)
 {
     Launch(true);
-    NexoUtils::GetJsonResponse(server.Url("/echo"), NexoUtils::Parameters{{"level", "7"}, {"mode", "endless run"}}, Collect());
+    NexoUtils::GetJsonResponse(server.Url("/echo"), NexoUtils::Parameters{{"level", "7"}, {"mode", "endless run"}},
+                               Collect());
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     ASSERT_TRUE(answers[0].has_value());
     EXPECT_EQ(*answers[0], Engine::Json::array({1, 2}));

@@ -11,8 +11,8 @@
 
 namespace {
 
-using QVR::Core::Utils::NotificationManager;
 using Engine::Android::JavaRuntime;
+using QVR::Core::Utils::NotificationManager;
 
 const std::string kBridge = "com.qvr.android.QVR_AndroidBridge";
 
@@ -59,9 +59,9 @@ TEST_F(NotificationManagerTest, EachUpdateHandsAValueWithMembersToTheNativeSched
     remote->Publish(R"({"config": []})");
 
     EXPECT_THAT(Scheduled(), testing::ElementsAre(R"({"config":[]})"));
-    EXPECT_THAT(log.Messages(), testing::ElementsAre("Notification Init called",
-                                                     "Schedule Notifications After Remote Config Update",
-                                                     R"(Remote Notifications : {"config":[]})"));
+    EXPECT_THAT(log.Messages(),
+                testing::ElementsAre("Notification Init called", "Schedule Notifications After Remote Config Update",
+                                     R"(Remote Notifications : {"config":[]})"));
 }
 
 TEST_F(NotificationManagerTest, ValuesWithoutMembersScheduleNothing)

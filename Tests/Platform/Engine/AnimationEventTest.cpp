@@ -110,12 +110,7 @@ TEST_F(AnimationEventTest, ALoopingStateFiresItsEventsInEveryLoop)
 {
     const std::int64_t first = PlayFromNextFrame("Loop");
     Frames(75); // 1.25 s of a 0.5 s loop
-    EXPECT_EQ(taker->seen, At(first, {{0, "Lap"},
-                                      {14, "Half"},
-                                      {29, "Lap"},
-                                      {44, "Half"},
-                                      {59, "Lap"},
-                                      {74, "Half"}}));
+    EXPECT_EQ(taker->seen, At(first, {{0, "Lap"}, {14, "Half"}, {29, "Lap"}, {44, "Half"}, {59, "Lap"}, {74, "Half"}}));
 
     // One long step across several loops fires each pass in order.
     taker->seen.clear();

@@ -259,8 +259,9 @@ TEST_F(AnimatorTest, UnknownParametersAndStatesWarnAndChangeNothing)
     animator->Play("Nowhere");
     Frame();
     EXPECT_EQ(Current(), "Idle");
-    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Parameter 'fly' does not exist.", "Parameter 'jump' does not exist.",
-                                                        "Animator.GotoState: State could not be found"}));
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"Parameter 'fly' does not exist.", "Parameter 'jump' does not exist.",
+                                        "Animator.GotoState: State could not be found"}));
 }
 
 } // namespace

@@ -99,8 +99,8 @@ TEST_F(ApplicationTest, PlatformDecidesMobileAndEditor)
         bool editor;
     };
     const Case cases[] = {
-        {RuntimePlatform::Android, true, false},       {RuntimePlatform::IPhonePlayer, true, false},
-        {RuntimePlatform::LinuxPlayer, false, false},  {RuntimePlatform::LinuxEditor, false, true},
+        {RuntimePlatform::Android, true, false},      {RuntimePlatform::IPhonePlayer, true, false},
+        {RuntimePlatform::LinuxPlayer, false, false}, {RuntimePlatform::LinuxEditor, false, true},
         {RuntimePlatform::WebGLPlayer, false, false},
     };
     for (const auto& c : cases) {

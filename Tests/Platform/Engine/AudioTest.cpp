@@ -144,7 +144,8 @@ TEST_F(AudioTest, OneShotsKeepTheSourcePlayingUntilTheyEnd)
     source->PlayOneShot(jump);
     EXPECT_EQ(FramesPlaying(), 30);
     source->PlayOneShot(nullptr);
-    EXPECT_EQ(log.Messages(LogType::Error), (std::vector<std::string>{"PlayOneShot was called with a null AudioClip."}));
+    EXPECT_EQ(log.Messages(LogType::Error),
+              (std::vector<std::string>{"PlayOneShot was called with a null AudioClip."}));
     EXPECT_EQ(AudioPlayLog::Clips(), (std::vector<std::string>{"Jump", "Gameplay", "Jump"}));
 }
 

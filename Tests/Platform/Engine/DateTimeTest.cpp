@@ -183,7 +183,8 @@ TEST_F(DateTimeTest, BinaryFormKeepsKindAndInstant)
         EXPECT_EQ(v.Ticks(), back.Ticks()) << v.ToString();
         EXPECT_EQ(v.Kind(), back.Kind()) << v.ToString();
     }
-    EXPECT_EQ(DateTime(2024, 5, 6, 5, 8, 9).Ticks(), DateTime::FromBinary(values[1].ToBinary() & 0x3FFFFFFFFFFFFFFF).Ticks());
+    EXPECT_EQ(DateTime(2024, 5, 6, 5, 8, 9).Ticks(),
+              DateTime::FromBinary(values[1].ToBinary() & 0x3FFFFFFFFFFFFFFF).Ticks());
 }
 
 TEST_F(DateTimeTest, ClockIsFrozenAtADeterministicTimeByDefault)

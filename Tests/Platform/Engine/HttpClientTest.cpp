@@ -53,10 +53,13 @@ protected:
             server.HoldResponse();
             res.set_content("late", "text/plain");
         });
-        s.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) { res.set_content(kPng, "image/png"); });
-        s.Get("/redirect", [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(server.Url("/hello")); });
+        s.Get("/picture.png",
+              [](const httplib::Request&, httplib::Response& res) { res.set_content(kPng, "image/png"); });
+        s.Get("/redirect",
+              [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(server.Url("/hello")); });
         // A documentation address that is never routed; the client must not even try it.
-        s.Get("/away", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("http://203.0.113.7/"); });
+        s.Get("/away",
+              [](const httplib::Request&, httplib::Response& res) { res.set_redirect("http://203.0.113.7/"); });
         server.Start();
     }
 
@@ -444,7 +447,8 @@ TEST_F(HttpsTest, AHandlerIsNeverAskedAboutACertificateThatFailedValidation)
 TEST_F(HttpsTest, APlainHttpRequestHasNoCertificateToAskAbout)
 {
     Testing::LoopbackServer plain;
-    plain.server().Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("plain", "text/plain"); });
+    plain.server().Get("/hello",
+                       [](const httplib::Request&, httplib::Response& res) { res.set_content("plain", "text/plain"); });
     plain.Start();
     auto handler = std::make_shared<RecordingHandler>(false);
     auto operation = Fetch(plain.Url("/hello"), handler);

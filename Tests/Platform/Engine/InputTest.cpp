@@ -46,12 +46,11 @@ TEST_F(InputTest, NothingIsSeenBeforeTheNextFrame)
 
 TEST_F(InputTest, ATappedKeyIsDownOneFrameAndUpTheNext)
 {
-    ExpectKeyFrames(KeyCode::Space, {{true, true, false}, {false, false, true}, {false, false, false}},
-                    [](int frame) {
-                        if (frame == 0) {
-                            InputSim::TapKey(KeyCode::Space);
-                        }
-                    });
+    ExpectKeyFrames(KeyCode::Space, {{true, true, false}, {false, false, true}, {false, false, false}}, [](int frame) {
+        if (frame == 0) {
+            InputSim::TapKey(KeyCode::Space);
+        }
+    });
 }
 
 TEST_F(InputTest, APressedKeyStaysHeldUntilReleased)
@@ -138,7 +137,11 @@ TEST_F(InputTest, TouchesLastOneFrameAndDriveTheMouse)
     };
     const Frame frames[] = {
         {{Touch{3, TouchPhase::Began, {100, 200}, {}}}, true, true, false, {100, 200}},
-        {{Touch{3, TouchPhase::Moved, {140, 200}, {40, 0}}, Touch{4, TouchPhase::Began, {9, 9}, {}}}, false, true, false, {140, 200}},
+        {{Touch{3, TouchPhase::Moved, {140, 200}, {40, 0}}, Touch{4, TouchPhase::Began, {9, 9}, {}}},
+         false,
+         true,
+         false,
+         {140, 200}},
         {{Touch{3, TouchPhase::Ended, {150, 210}, {10, 10}}}, false, false, true, {150, 210}},
         {{}, false, false, false, {150, 210}},
     };

@@ -58,16 +58,9 @@ TEST(JsonUtility, WritesCompactFieldsInDeclarationOrder)
 
 TEST(JsonUtility, FloatsRoundTripExactly)
 {
-    const float values[] = {0.1f,
-                            1.0f / 3.0f,
-                            16777216.0f,
-                            -2.5f,
-                            -0.0f,
-                            std::numeric_limits<float>::max(),
-                            std::numeric_limits<float>::min(),
-                            std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::lowest(),
-                            3.4028235e38f,
+    const float values[] = {0.1f, 1.0f / 3.0f, 16777216.0f, -2.5f, -0.0f, std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::lowest(), 3.4028235e38f,
                             // The one float whose shortest decimal rounds wrongly through a double.
                             0x1.5c87fap-84f};
     for (const float value : values) {
@@ -101,10 +94,21 @@ TEST(JsonUtility, MissingFieldsKeepWhatTheTargetHad)
 TEST(JsonUtility, WrongTypesFailAndLeaveTheTargetAlone)
 {
     const char* texts[] = {
-        R"({"count":"3"})",          R"({"count":1.5})",      R"({"count":4294967296})", R"({"name":3})",
-        R"({"speed":"fast"})",       R"({"enabled":1})",      R"({"tags":"a"})",         R"({"tags":[1]})",
-        R"({"inner":3})",            R"({"inner":{"level":true}})", R"([1,2])",          R"("text")",
-        R"({"count":3)",             "",                      R"({"count":null})",
+        R"({"count":"3"})",
+        R"({"count":1.5})",
+        R"({"count":4294967296})",
+        R"({"name":3})",
+        R"({"speed":"fast"})",
+        R"({"enabled":1})",
+        R"({"tags":"a"})",
+        R"({"tags":[1]})",
+        R"({"inner":3})",
+        R"({"inner":{"level":true}})",
+        R"([1,2])",
+        R"("text")",
+        R"({"count":3)",
+        "",
+        R"({"count":null})",
     };
     for (const char* text : texts) {
         Record r;
@@ -143,8 +147,11 @@ TEST(JsonParse, NeverThrowsAndKeepsKeyOrder)
 TEST(JsonParse, InvalidUtf8IsReplacedWhenWritten)
 {
     Json j = Json::object();
-    j["s"] = std::string("a\xff" "b");
-    EXPECT_EQ("{\"s\":\"a\xEF\xBF\xBD" "b\"}", DumpJson(j));
+    j["s"] = std::string("a\xff"
+                         "b");
+    EXPECT_EQ("{\"s\":\"a\xEF\xBF\xBD"
+              "b\"}",
+              DumpJson(j));
 }
 
 } // namespace

@@ -118,13 +118,25 @@ TEST(MathMathf, Helpers)
         float expected;
     };
     const Case cases[] = {
-        {Mathf::Clamp(5.0f, 0.0f, 3.0f), 3},          {Mathf::Clamp(-1.5f, 0.0f, 3.0f), 0},     {Mathf::Clamp01(0.25f), 0.25f},
-        {Mathf::Lerp(2, 4, 0.5f), 3},        {Mathf::Lerp(2, 4, -1), 2},         {Mathf::InverseLerp(2, 4, 3), 0.5f},
-        {Mathf::InverseLerp(2, 2, 3), 0},    {Mathf::Sign(0), 1},                {Mathf::Sign(-0.1f), -1},
-        {Mathf::MoveTowards(0, 10, 3), 3},   {Mathf::MoveTowards(9, 10, 3), 10}, {Mathf::MoveTowards(0, -10, 3), -3},
-        {Mathf::SmoothStep(0, 10, 0.5f), 5}, {Mathf::SmoothStep(0, 10, 0.25f), 1.5625f},
-        {Mathf::DeltaAngle(350, 10), 20},    {Mathf::Repeat(7, 3), 1},           {Mathf::PingPong(4, 3), 2},
-        {Mathf::Rad2Deg * Mathf::PI, 180},   {Mathf::Deg2Rad * 90, Mathf::PI / 2},
+        {Mathf::Clamp(5.0f, 0.0f, 3.0f), 3},
+        {Mathf::Clamp(-1.5f, 0.0f, 3.0f), 0},
+        {Mathf::Clamp01(0.25f), 0.25f},
+        {Mathf::Lerp(2, 4, 0.5f), 3},
+        {Mathf::Lerp(2, 4, -1), 2},
+        {Mathf::InverseLerp(2, 4, 3), 0.5f},
+        {Mathf::InverseLerp(2, 2, 3), 0},
+        {Mathf::Sign(0), 1},
+        {Mathf::Sign(-0.1f), -1},
+        {Mathf::MoveTowards(0, 10, 3), 3},
+        {Mathf::MoveTowards(9, 10, 3), 10},
+        {Mathf::MoveTowards(0, -10, 3), -3},
+        {Mathf::SmoothStep(0, 10, 0.5f), 5},
+        {Mathf::SmoothStep(0, 10, 0.25f), 1.5625f},
+        {Mathf::DeltaAngle(350, 10), 20},
+        {Mathf::Repeat(7, 3), 1},
+        {Mathf::PingPong(4, 3), 2},
+        {Mathf::Rad2Deg * Mathf::PI, 180},
+        {Mathf::Deg2Rad * 90, Mathf::PI / 2},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_FLOAT_EQ(cases[i].expected, cases[i].actual) << "case " << i;

@@ -30,7 +30,10 @@ protected:
             gameObject().SetActive(false);
         }
     }
-    void OnTriggerExit(Collider& other) override { contacts.push_back(name() + " exit " + other.name() + "/" + other.tag()); }
+    void OnTriggerExit(Collider& other) override
+    {
+        contacts.push_back(name() + " exit " + other.name() + "/" + other.tag());
+    }
     void OnControllerColliderHit(ControllerColliderHit& hit) override
     {
         contacts.push_back(name() + " hit " + hit.gameObject().name());
@@ -43,7 +46,10 @@ public:
     float speed = 10.0f;
 
 protected:
-    void Update() override { GetComponent<CharacterController>()->Move(Vector3{0.0f, -1.0f, speed} * Time::deltaTime()); }
+    void Update() override
+    {
+        GetComponent<CharacterController>()->Move(Vector3{0.0f, -1.0f, speed} * Time::deltaTime());
+    }
 };
 
 class PhysicsTest : public Testing::EngineFixture {
@@ -122,9 +128,10 @@ TEST_F(PhysicsTest, TriggersNeedABodyOnOneSideAndSolidPairsReportNothing)
     child.transform().SetParent(&parent.transform());
     parent.transform().SetPosition({0.0f, 0.0f, 0.1f});
     Frames(3);
-    EXPECT_EQ(contacts, (std::vector<std::string>{
-                            "StaticA enter ThrownBox/Weapon", "ThrownBox enter StaticA/Obstacle", "Thrown enter StaticA/Obstacle",
-                            "StaticB enter ThrownBox/Weapon", "ThrownBox enter StaticB/Obstacle", "Thrown enter StaticB/Obstacle"}));
+    EXPECT_EQ(contacts,
+              (std::vector<std::string>{"StaticA enter ThrownBox/Weapon", "ThrownBox enter StaticA/Obstacle",
+                                        "Thrown enter StaticA/Obstacle", "StaticB enter ThrownBox/Weapon",
+                                        "ThrownBox enter StaticB/Obstacle", "Thrown enter StaticB/Obstacle"}));
 }
 
 TEST_F(PhysicsTest, ContactsEndSilentlyWhenAColliderGoesAndEnterAgainWhenItComesBack)

@@ -25,8 +25,7 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("qvr-prefs-" + std::to_string(::getpid()) + "-" + info->name());
+        folder_ = fs::temp_directory_path() / ("qvr-prefs-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(folder_);
         UseFolder(folder_);
     }
@@ -69,9 +68,14 @@ protected:
 TEST_F(PlayerPrefsTest, ValuesReadBackExactlyAfterARestart)
 {
     const int ints[] = {0, -1, 7, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-    const float floats[] = {0.1f, -0.0f, 1.0f / 3.0f, std::numeric_limits<float>::max(),
-                            std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
-                            -std::numeric_limits<float>::infinity(), 0x1.5c87fap-84f};
+    const float floats[] = {0.1f,
+                            -0.0f,
+                            1.0f / 3.0f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            0x1.5c87fap-84f};
     const std::string strings[] = {"", "plain", "ünïcødé ✓ 🎮", "quote\" back\\slash\nnew line",
                                    std::string("nul\0inside", 10)};
     for (std::size_t i = 0; i < std::size(ints); ++i) {

@@ -85,7 +85,8 @@ TEST_F(Routines, NestedRoutineRunsToItsEndWithItsOwnWaits)
     host().StartCoroutine(Outer(steps));
     EXPECT_EQ(steps, (std::vector<std::string>{"outer.begin", "inner.begin"}));
     Frames(5);
-    EXPECT_EQ(steps, (std::vector<std::string>{"outer.begin", "inner.begin", "inner.end:3", "outer.after:3", "outer.end:4"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"outer.begin", "inner.begin", "inner.end:3", "outer.after:3", "outer.end:4"}));
 }
 
 Routine UntilFlag(std::vector<std::string>& out, const bool& flag)

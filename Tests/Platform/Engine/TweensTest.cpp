@@ -78,11 +78,18 @@ TEST_F(TweensTest, EasesShapeTheProgress)
         float atHalf;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f},      {Ease::Unset, 0.75f}, // the default ease is OutQuad
-        {Ease::InQuad, 0.25f},     {Ease::OutQuad, 0.75f},     {Ease::InOutQuad, 0.5f},
-        {Ease::InCubic, 0.125f},   {Ease::OutCubic, 0.875f},   {Ease::InOutSine, 0.5f},
-        {Ease::InSine, 1.0f - 0.70710678f},                   {Ease::OutSine, 0.70710678f},
-        {Ease::OutBounce, 0.765625f}, {Ease::InBounce, 0.234375f},
+        {Ease::Linear, 0.5f},
+        {Ease::Unset, 0.75f}, // the default ease is OutQuad
+        {Ease::InQuad, 0.25f},
+        {Ease::OutQuad, 0.75f},
+        {Ease::InOutQuad, 0.5f},
+        {Ease::InCubic, 0.125f},
+        {Ease::OutCubic, 0.875f},
+        {Ease::InOutSine, 0.5f},
+        {Ease::InSine, 1.0f - 0.70710678f},
+        {Ease::OutSine, 0.70710678f},
+        {Ease::OutBounce, 0.765625f},
+        {Ease::InBounce, 0.234375f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));
@@ -127,7 +134,7 @@ TEST_F(TweensTest, LoopsRestartYoyoAndForEver)
     Frames(600);
     EXPECT_TRUE(forever.IsPlaying());
     EXPECT_NEAR(T().position().z, 40.0f, 1e-2f); // 10 s of one unit every 0.25 s, going on
-    forever.Complete(); // nothing to complete for a tween without end
+    forever.Complete();                          // nothing to complete for a tween without end
     EXPECT_TRUE(forever.IsPlaying());
 }
 
@@ -196,7 +203,8 @@ TEST_F(TweensTest, KillByTargetOrIdTouchesOnlyThoseTweens)
 
 TEST_F(TweensTest, ATweenOnADestroyedTargetStopsSilently)
 {
-    Tween t = Tweens::LocalMoveX(T(), 3.0f, 1.0f).OnUpdate(Note("update")).OnComplete(Note("complete")).OnKill(Note("kill"));
+    Tween t =
+        Tweens::LocalMoveX(T(), 3.0f, 1.0f).OnUpdate(Note("update")).OnComplete(Note("complete")).OnKill(Note("kill"));
     Frames(2);
     Object::Destroy(go);
     Frames(100);
@@ -298,7 +306,9 @@ TEST_F(TweensTest, RelativeAndValueTweens)
     T().SetPosition({0.0f, 0.0f, 10.0f});
     Tweens::MoveZ(T(), -1.2f, 1.5f).SetRelative();
     float fill = 0.2f;
-    Tweens::To(*go, [&fill] { return fill; }, [&fill](float v) { fill = v; }, 1.0f, 0.5f).SetEase(Ease::Linear);
+    Tweens::To(
+        *go, [&fill] { return fill; }, [&fill](float v) { fill = v; }, 1.0f, 0.5f)
+        .SetEase(Ease::Linear);
     Frames(90);
     EXPECT_FLOAT_EQ(T().position().z, 8.8f);
     EXPECT_FLOAT_EQ(fill, 1.0f);

@@ -154,8 +154,8 @@ TEST_F(ConfigManagerTest, NoFileMeansAFetchWithoutKeys)
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_EQ(completions[0].response.requestStatus, ConfigRequestStatus::Success);
     EXPECT_TRUE(completions[0].keys.empty());
-    EXPECT_TRUE(log.Contains(LogType::Log, "Remote config: no file at " + ConfigServer::FilePath() +
-                                               ", the fetch has no keys"));
+    EXPECT_TRUE(log.Contains(LogType::Log,
+                             "Remote config: no file at " + ConfigServer::FilePath() + ", the fetch has no keys"));
 }
 
 TEST_F(ConfigManagerTest, AMalformedFileIsLoggedAndServesNoKeys)

@@ -61,7 +61,8 @@ protected:
     bool UntilCollected(const Collectable& pickup, double seconds = 2.0)
     {
         const Ref<GameObject> go(&pickup.gameObject());
-        for (int i = 0; i < static_cast<int>(seconds * 60.0) && go && go->activeSelf() && !go->IsPendingDestroy(); ++i) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0) && go && go->activeSelf() && !go->IsPendingDestroy();
+             ++i) {
             Frame();
         }
         return !go || !go->activeSelf() || go->IsPendingDestroy();
@@ -120,15 +121,14 @@ TEST_P(EachPickup, CountsForTheRunWithItsSoundAndEffectAndIsHidden)
 
 INSTANTIATE_TEST_SUITE_P(
     Pickups, EachPickup,
-    testing::Values(
-        PickupCase{"Coin", [](Pickups& t) -> Collectable& { return t.Place<Coin>(2.0f); }, "On Coin Collected",
-                   "CollectEffect", 0.25, &Inventory::coins, 1},
-        PickupCase{"CoinPouch", [](Pickups& t) -> Collectable& { return t.Place<CoinPouch>(2.0f); },
-                   "On Coin Collected", "CollectEffect", 0.25, &Inventory::coins, 10},
-        PickupCase{"Gem", [](Pickups& t) -> Collectable& { return t.Place<Gem>(2.0f); }, "On Gem Collected",
-                   "GemsCollectEffect", 1.0, &Inventory::gems, 1},
-        PickupCase{"Sweetorb", [](Pickups& t) -> Collectable& { return t.Place<Sweetorb>(2.0f); },
-                   "On Sweetorb Collected", "CollectEffect", 0.25, &Inventory::sweetorbs, 1}),
+    testing::Values(PickupCase{"Coin", [](Pickups& t) -> Collectable& { return t.Place<Coin>(2.0f); },
+                               "On Coin Collected", "CollectEffect", 0.25, &Inventory::coins, 1},
+                    PickupCase{"CoinPouch", [](Pickups& t) -> Collectable& { return t.Place<CoinPouch>(2.0f); },
+                               "On Coin Collected", "CollectEffect", 0.25, &Inventory::coins, 10},
+                    PickupCase{"Gem", [](Pickups& t) -> Collectable& { return t.Place<Gem>(2.0f); }, "On Gem Collected",
+                               "GemsCollectEffect", 1.0, &Inventory::gems, 1},
+                    PickupCase{"Sweetorb", [](Pickups& t) -> Collectable& { return t.Place<Sweetorb>(2.0f); },
+                               "On Sweetorb Collected", "CollectEffect", 0.25, &Inventory::sweetorbs, 1}),
     [](const testing::TestParamInfo<PickupCase>& info) { return info.param.name; });
 
 struct DoublingCase {
@@ -156,13 +156,14 @@ TEST_P(CoinDoubling, CoinsAndPouchesCountDoubleAtMost)
     EXPECT_EQ(player->Inventory().coins, c.coin + c.pouch);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pickups, CoinDoubling,
-    testing::Values(DoublingCase{"Nothing", {}, 1, 10}, DoublingCase{"CoinMultiplier", {PowerUps::CoinMultiplier}, 2, 20},
-                    DoublingCase{"EnchantedCharm", {PowerUps::EnchantedCharm}, 2, 20},
-                    DoublingCase{"Both", {PowerUps::CoinMultiplier, PowerUps::EnchantedCharm}, 2, 20},
-                    DoublingCase{"Magneto", {PowerUps::Magneto}, 1, 10}),
-    [](const testing::TestParamInfo<DoublingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pickups, CoinDoubling,
+                         testing::Values(DoublingCase{"Nothing", {}, 1, 10},
+                                         DoublingCase{"CoinMultiplier", {PowerUps::CoinMultiplier}, 2, 20},
+                                         DoublingCase{"EnchantedCharm", {PowerUps::EnchantedCharm}, 2, 20},
+                                         DoublingCase{
+                                             "Both", {PowerUps::CoinMultiplier, PowerUps::EnchantedCharm}, 2, 20},
+                                         DoublingCase{"Magneto", {PowerUps::Magneto}, 1, 10}),
+                         [](const testing::TestParamInfo<DoublingCase>& info) { return info.param.name; });
 
 TEST_F(Pickups, ACoinWhoseAllowedListIsEmptyInTheEditorStillTakesTheRunner)
 {
@@ -178,7 +179,9 @@ TEST_F(Pickups, ACoinWhoseAllowedListIsEmptyInTheEditorStillTakesTheRunner)
 TEST_F(Pickups, APickupThatIgnoresTheRunnerIsNeverCollected)
 {
     Run();
-    Coin& coin = Place<Coin>(2.0f, 0.0f, [](Coin& c) { c.collisionSettings = Settings{Check::CheckIgnoredTags, {}, {"Player"}}; });
+    Coin& coin = Place<Coin>(2.0f, 0.0f, [](Coin& c) {
+        c.collisionSettings = Settings{Check::CheckIgnoredTags, {}, {"Player"}};
+    });
     log.Clear();
 
     EXPECT_FALSE(UntilCollected(coin, 1.0));
@@ -255,7 +258,8 @@ TEST_F(Pickups, ADestroyedPickupLeavesItsPieceWithAnEmptyHandleAndTheOthersComeB
     GameObject& pieceObject = GameObject::Create("Piece");
     pieceObject.SetActive(false);
     pieceObject.transform().SetPosition({0.0f, 0.0f, RunnerPosition().z});
-    Gem& gem = Place<Gem>(2.0f, 0.0f, [](Gem& g) { g.shouldDestroy = true; }, &pieceObject.transform());
+    Gem& gem = Place<Gem>(
+        2.0f, 0.0f, [](Gem& g) { g.shouldDestroy = true; }, &pieceObject.transform());
     Coin& coin = Place<Coin>(4.0f, 0.0f, {}, &pieceObject.transform());
     const Vector3 placed = coin.transform().localPosition();
     TrackSegment& piece = pieceObject.AddComponent<TrackSegment>();
@@ -269,7 +273,8 @@ TEST_F(Pickups, ADestroyedPickupLeavesItsPieceWithAnEmptyHandleAndTheOthersComeB
     pieceObject.SetActive(true);
 
     const auto& held = piece.Collectables();
-    EXPECT_EQ(std::count_if(held.begin(), held.end(), [](const Ref<Collectable>& c) { return static_cast<bool>(c); }), 1);
+    EXPECT_EQ(std::count_if(held.begin(), held.end(), [](const Ref<Collectable>& c) { return static_cast<bool>(c); }),
+              1);
     EXPECT_TRUE(coin.gameObject().activeSelf());
     EXPECT_TRUE(coin.CanCollect());
     EXPECT_EQ(coin.transform().localPosition(), placed);

@@ -87,9 +87,9 @@ TEST_F(Assets, TheWorldScenesMapToTheirContentGroupsAndEveryOtherSceneToNone)
         std::optional<std::string> group;
     };
     const Case cases[] = {
-        {"Forest", "Level6"},       {"Mountain", "Level_16"}, {"Characters", "Pip_KungFu"}, {"Underground", "Level_30"},
-        {"Palace", "Level_40"},     {"Village", std::nullopt}, {"Level1", std::nullopt},    {"Home", std::nullopt},
-        {"forest", std::nullopt},   {"", std::nullopt},
+        {"Forest", "Level6"},     {"Mountain", "Level_16"},  {"Characters", "Pip_KungFu"}, {"Underground", "Level_30"},
+        {"Palace", "Level_40"},   {"Village", std::nullopt}, {"Level1", std::nullopt},     {"Home", std::nullopt},
+        {"forest", std::nullopt}, {"", std::nullopt},
     };
     for (const Case& c : cases) {
         const auto handle = AssetManager::GetLevelHandle(c.scene);

@@ -102,8 +102,8 @@ TEST_P(AudioSettings, WakeMutesEachSourceWhoseSavedSettingIsOff)
 }
 
 INSTANTIATE_TEST_SUITE_P(MusicAndSound, AudioSettings,
-                         testing::Values(SavedSettings{true, true}, SavedSettings{false, true}, SavedSettings{true, false},
-                                         SavedSettings{false, false}));
+                         testing::Values(SavedSettings{true, true}, SavedSettings{false, true},
+                                         SavedSettings{true, false}, SavedSettings{false, false}));
 
 TEST_F(AudioManagerTest, FirstLaunchPlaysBothAndSwitchesAreSavedAtOnceWithoutTouchingVibration)
 {

@@ -131,10 +131,8 @@ TEST_F(CameraManagerTest, TheBossCameraGoesOverThePlayerCameraAndLeavesItAtFifty
 TEST_F(CameraManagerTest, FieldOfViewPresetsReachTheMainCamera)
 {
     const std::vector<std::pair<std::function<void()>, float>> presets = {
-        {[this] { camera->DisableBossEnemyCam(); }, 50.0f},
-        {[this] { camera->SetPlayerCamFovTo55(); }, 55.0f},
-        {[this] { camera->SetPlayerCamFovTo60(); }, 60.0f},
-        {[this] { camera->DisableBossEnemyCam(); }, 50.0f},
+        {[this] { camera->DisableBossEnemyCam(); }, 50.0f}, {[this] { camera->SetPlayerCamFovTo55(); }, 55.0f},
+        {[this] { camera->SetPlayerCamFovTo60(); }, 60.0f}, {[this] { camera->DisableBossEnemyCam(); }, 50.0f},
         {[this] { camera->SetFOVTo60(); }, 60.0f},
     };
     for (const auto& [preset, fov] : presets) {
@@ -210,10 +208,7 @@ TEST_F(CameraManagerTest, TheEndlessCameraStartsTenAheadOfTheRunner)
     EXPECT_EQ(rig.Live(), "CinemacticCam4");
 }
 
-TEST_F(CameraManagerTest, TheMainCameraIsTheEnginesOne)
-{
-    EXPECT_EQ(camera->MainCamera(), rig.main);
-}
+TEST_F(CameraManagerTest, TheMainCameraIsTheEnginesOne) { EXPECT_EQ(camera->MainCamera(), rig.main); }
 
 // A scene without a rig: the run's calls change nothing and fail nowhere.
 class BareCameraManager : public Testing::EngineFixture {};

@@ -85,7 +85,11 @@ TEST_F(CharacterRecords, AnUpgradeSurvivesTheProcessDyingWithoutAnotherFlush)
 TEST_F(CharacterRecords, AStoredSetThatCannotBeReadFallsBackToAnEmptySetWithAWarning)
 {
     const std::vector<std::string> broken = {
-        "{", "[]", R"({"characters":5})", R"({"characters":[null]})", R"({"characters":[{"name":7}]})",
+        "{",
+        "[]",
+        R"({"characters":5})",
+        R"({"characters":[null]})",
+        R"({"characters":[{"name":7}]})",
         R"({"characters":[{"name":"Pip","isUnlocked":1}]})",
     };
     for (const auto& text : broken) {

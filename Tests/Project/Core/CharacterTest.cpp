@@ -32,7 +32,8 @@ protected:
     // Until the lane switch and any jump have run their course.
     void SettleInLane()
     {
-        for (int i = 0; i < 120 && !(runner->IsRunning() && RunnerAnimator().GetInteger("horizontal") == 0 && Grounded()); ++i) {
+        for (int i = 0;
+             i < 120 && !(runner->IsRunning() && RunnerAnimator().GetInteger("horizontal") == 0 && Grounded()); ++i) {
             Frame();
         }
     }
@@ -109,7 +110,9 @@ TEST_P(RunnerJump, ShowsItsEffectForHalfASecond)
 
 INSTANTIATE_TEST_SUITE_P(Heights, RunnerJump,
                          testing::Values(JumpCase{1.2f, "Jump", 0}, JumpCase{2.5f, "JumpEffect", 1}),
-                         [](const auto& info) { return info.param.shakes > 0 ? std::string("MegaLeap") : std::string("Default"); });
+                         [](const auto& info) {
+                             return info.param.shakes > 0 ? std::string("MegaLeap") : std::string("Default");
+                         });
 
 TEST_F(RunnerMotion, AJumpOnlyStartsFromTheGround)
 {

@@ -101,12 +101,13 @@ TEST_P(CollisionFilter, PassesOnlyTheTagsItsCheckAccepts)
 
 INSTANTIATE_TEST_SUITE_P(
     DynamicColliderObject, CollisionFilter,
-    testing::Values(FilterCase{"AllObjects", Check::AllObjects, {}, {"Player"}, {"Player", "Enemy", "Obstacle"}},
-                    FilterCase{"AllowedTags", Check::CheckAllowedTags, {"Player", "Obstacle"}, {"Player"}, {"Player", "Obstacle"}},
-                    FilterCase{"AllowedTagsEmpty", Check::CheckAllowedTags, {}, {}, {}},
-                    FilterCase{"IgnoredTags", Check::CheckIgnoredTags, {"Enemy"}, {"Enemy"}, {"Player", "Obstacle"}},
-                    FilterCase{"AllowedAndIgnored", Check::CheckAllowedAndIgnoredTags, {"Player", "Enemy"}, {"Enemy"}, {"Player"}},
-                    FilterCase{"None", Check::None, {"Player"}, {}, {}}),
+    testing::Values(
+        FilterCase{"AllObjects", Check::AllObjects, {}, {"Player"}, {"Player", "Enemy", "Obstacle"}},
+        FilterCase{"AllowedTags", Check::CheckAllowedTags, {"Player", "Obstacle"}, {"Player"}, {"Player", "Obstacle"}},
+        FilterCase{"AllowedTagsEmpty", Check::CheckAllowedTags, {}, {}, {}},
+        FilterCase{"IgnoredTags", Check::CheckIgnoredTags, {"Enemy"}, {"Enemy"}, {"Player", "Obstacle"}},
+        FilterCase{"AllowedAndIgnored", Check::CheckAllowedAndIgnoredTags, {"Player", "Enemy"}, {"Enemy"}, {"Player"}},
+        FilterCase{"None", Check::None, {"Player"}, {}, {}}),
     [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         SaveDataFixture::SetUp();
-        Resources::RegisterTemplate("Toran", [] () -> GameObject& {
+        Resources::RegisterTemplate("Toran", []() -> GameObject& {
             GameObject& go = GameObject::Create("Toran");
             go.AddComponent<Character>().minForwardSpeed = 10.0f;
             return go;
@@ -90,7 +90,7 @@ TEST_F(GestureInput, SwipesGoTheWayTheFingerMovedAndAnEqualDiagonalCountsAsSidew
         const char* gesture;
     };
     const Case cases[] = {
-        {{0, 100}, "Up"},    {{0, -100}, "Down"},  {{-100, 0}, "Left"},   {{100, 0}, "Right"},
+        {{0, 100}, "Up"},      {{0, -100}, "Down"},   {{-100, 0}, "Left"},    {{100, 0}, "Right"},
         {{100, 100}, "Right"}, {{-100, 100}, "Left"}, {{-100, -100}, "Left"}, {{100, -101}, "Down"},
     };
     for (const Case& c : cases) {

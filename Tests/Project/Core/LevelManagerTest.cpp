@@ -162,8 +162,7 @@ TEST_F(LevelFlow, ALoadAskedForWhileOneRunsStartsNoSecondLoad)
     UntilLoaded();
     Frames(300);
     EXPECT_THAT(sceneLoaded, ElementsAre("Level1 speed 10 loading shown"));
-    EXPECT_EQ(log.Messages(LogType::Warning),
-              std::vector<std::string>(3, "Level load already running"));
+    EXPECT_EQ(log.Messages(LogType::Warning), std::vector<std::string>(3, "Level load already running"));
     const auto messages = log.Messages();
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "Start Loading Interstitial Ad"), 1);
 
@@ -217,10 +216,9 @@ TEST_F(LevelFlow, CompletingStoryLevelThreeStartsLevel3AndCompletesLevel4AfterTh
     LevelManager::OnLevelComplete.Subscribe([this] { analytics.calls.push_back("OnLevelComplete"); });
     level->SetLevelComplete();
 
-    EXPECT_THAT(analytics.calls,
-                ElementsAre("Started(Level_3 0)", "OnLevelComplete", "Completed(Level_4 4200)",
-                            "Source(150 coin currency {spot=level_complete, level=Level_4})",
-                            "Source(3 gem currency {spot=level_complete, level=Level_4})"));
+    EXPECT_THAT(analytics.calls, ElementsAre("Started(Level_3 0)", "OnLevelComplete", "Completed(Level_4 4200)",
+                                             "Source(150 coin currency {spot=level_complete, level=Level_4})",
+                                             "Source(3 gem currency {spot=level_complete, level=Level_4})"));
 }
 
 TEST_F(LevelFlow, AFailedRunReportsThePlayedLevelAndItsCurrencyEvenWhenNothingWasEarned)
@@ -247,8 +245,8 @@ TEST_F(LevelFlow, MissionProgressCapsEachCounterAtItsTargetAndReadsOneOnTheFinis
         int coins;
         float progress;
     };
-    const Case cases[] = {{0, 0, 0.0f}, {550, 0, 0.5f}, {500, 50, 550.0f / 1100.0f}, {5000, 10, 1010.0f / 1100.0f},
-                          {5000, 900, 1.0f}};
+    const Case cases[] = {
+        {0, 0, 0.0f}, {550, 0, 0.5f}, {500, 50, 550.0f / 1100.0f}, {5000, 10, 1010.0f / 1100.0f}, {5000, 900, 1.0f}};
     for (const Case& c : cases) {
         player->Inventory().score = c.score;
         player->Inventory().coins = c.coins;

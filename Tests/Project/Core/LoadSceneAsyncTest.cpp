@@ -446,7 +446,8 @@ TEST_F(LevelLoad, AFailedRunnerTemplateShowsTheErrorAndOkGoesHomeToTheMainMenu)
     EXPECT_EQ(DialogMessage(), "Failed to download level. Please check your internet connection and try again.");
 
     ASSERT_TRUE(Engine::UI::Press(*okButton));
-    FramesWhile([this] { return ActiveScene() != "Home" || manager->CurrentScreen() != mainMenu || manager->IsSwitching(); });
+    FramesWhile(
+        [this] { return ActiveScene() != "Home" || manager->CurrentScreen() != mainMenu || manager->IsSwitching(); });
     EXPECT_EQ(ActiveScene(), "Home");
     EXPECT_EQ(manager->CurrentScreen(), mainMenu);
     EXPECT_FALSE(Shown(loading));

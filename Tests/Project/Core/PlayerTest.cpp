@@ -334,12 +334,15 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, EnemyContact,
     testing::Values(
         EnemyCase{"RunningIntoStatic", "Running", false, PowerUps::None, true, nullptr, CurveOnLane::SameLaneEnemy},
-        EnemyCase{"ArmorAbsorbsStatic", "Running", false, PowerUps::Armor, false, "CollisionEffect", CurveOnLane::SameLaneEnemy},
+        EnemyCase{"ArmorAbsorbsStatic", "Running", false, PowerUps::Armor, false, "CollisionEffect",
+                  CurveOnLane::SameLaneEnemy},
         EnemyCase{"JumpingKicksStatic", "Jumping", false, PowerUps::None, false, "Kick", CurveOnLane::SameLaneEnemy},
         EnemyCase{"SlidingKicksStatic", "Sliding", false, PowerUps::None, false, "Kick", CurveOnLane::SameLaneEnemy},
-        EnemyCase{"SwitchingRightPunches", "Switching", false, PowerUps::None, false, "Punch", CurveOnLane::RightLaneEnemy},
+        EnemyCase{"SwitchingRightPunches", "Switching", false, PowerUps::None, false, "Punch",
+                  CurveOnLane::RightLaneEnemy},
         EnemyCase{"JumpingIntoMoving", "Jumping", true, PowerUps::None, true, nullptr, std::nullopt},
-        EnemyCase{"CapePassesMoving", "Jumping", true, PowerUps::MightyCape, false, nullptr, CurveOnLane::SameLaneEnemy}),
+        EnemyCase{"CapePassesMoving", "Jumping", true, PowerUps::MightyCape, false, nullptr,
+                  CurveOnLane::SameLaneEnemy}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunManager, APunchWhileSwitchingLeftSendsTheEnemyLeft)

@@ -149,7 +149,8 @@ TEST_P(SceneSequencesBridge, UnderABridgeTheCameraTurnsByTheRunnersLaneAndBackAf
 
     sequences->ResetRotateUnderBridge();
     Seconds(1.5);
-    EXPECT_LT(Quaternion::Angle(followTarget->transform().rotation(), Quaternion::Euler(Constants::FollowTargetFrontRotation)),
+    EXPECT_LT(Quaternion::Angle(followTarget->transform().rotation(),
+                                Quaternion::Euler(Constants::FollowTargetFrontRotation)),
               0.1f);
 }
 

@@ -45,13 +45,14 @@ TEST_F(ScreenFramework, StartUpFindsEveryScreenAndPanelHidesThemAndEntersTheMain
 
     EXPECT_EQ(manager->CurrentScreen(), mainMenu);
     EXPECT_EQ(manager->CurrentGroup(), ScreenGroup::Home);
-    for (const BaseScreen* other : std::vector<const BaseScreen*>{gameplay, pauseMenu, levelSelect, characterSelect, storySequence,
-                                                                  dailyTask, settings, credits, endLessLevelSelector,
-                                                                  screenA, screenB, screenC}) {
+    for (const BaseScreen* other :
+         std::vector<const BaseScreen*>{gameplay, pauseMenu, levelSelect, characterSelect, storySequence, dailyTask,
+                                        settings, credits, endLessLevelSelector, screenA, screenB, screenC}) {
         EXPECT_FALSE(Shown(other)) << other->name();
     }
     EXPECT_TRUE(Shown(mainMenu));
-    for (const BasePanel* panel : std::vector<const BasePanel*>{transition, privacyPolicy, uiTutorial, characterRelease, panelP}) {
+    for (const BasePanel* panel :
+         std::vector<const BasePanel*>{transition, privacyPolicy, uiTutorial, characterRelease, panelP}) {
         EXPECT_FALSE(Shown(panel)) << panel->name();
     }
     EXPECT_THAT(Bars(), ElementsAre(header, footer)) << "a finished menu tutorial shows both bars, header first";
@@ -80,7 +81,8 @@ TEST_F(ScreenFramework, ASwitchExitsTheOldScreenThenSwapsTheObjectsAndEntersTheN
     journal.clear();
     screenA->exitFrames = 2;
     screenB->enterFrames = 2;
-    screenB->defaultButton.Reset(&Engine::GameObject::Create("Go", &screenB->transform()).AddComponent<Engine::Button>());
+    screenB->defaultButton.Reset(
+        &Engine::GameObject::Create("Go", &screenB->transform()).AddComponent<Engine::Button>());
 
     manager->SetScreen(screenB);
     EXPECT_THAT(journal, ElementsAre("A exit to B"));
@@ -250,7 +252,7 @@ TEST_F(ScreenFramework, LeavingTheHomeGroupTurnsTheFillerOffAndComingBackRunsThe
     EXPECT_TRUE(filler->activeSelf());
     EXPECT_FALSE(Shown(loading)) << "entering the Home group hides the loading overlay";
     EXPECT_THAT(log.Messages(), testing::IsSupersetOf({"CharacterSelect OnGroupActive",
-                                                      "Closing dialog box at set screen async for main menu"}));
+                                                       "Closing dialog box at set screen async for main menu"}));
 
     log.Clear();
     manager->SetScreen(levelSelect);
@@ -270,8 +272,9 @@ class BarsRule : public ScreensFixture, public testing::WithParamInterface<BarsC
 protected:
     BaseScreen* ByName(const std::string& screenName)
     {
-        for (BaseScreen* screen : std::vector<BaseScreen*>{mainMenu, gameplay, levelSelect, characterSelect, storySequence,
-                                                           dailyTask, settings, credits, endLessLevelSelector, screenA}) {
+        for (BaseScreen* screen :
+             std::vector<BaseScreen*>{mainMenu, gameplay, levelSelect, characterSelect, storySequence, dailyTask,
+                                      settings, credits, endLessLevelSelector, screenA}) {
             if (screen->name() == screenName) {
                 return screen;
             }
@@ -385,7 +388,8 @@ TEST_F(ScreenFramework, TheReleasePanelHidingItselfFromItsOnHideEndsOutOfTheShow
 
 TEST_F(ScreenFramework, CleanUpBeforeALevelDropsTheStoryOnlyWhileItIsCurrent)
 {
-    Engine::Resources::RegisterTemplate("Comic", []() -> Engine::GameObject& { return Engine::GameObject::Create("Comic"); });
+    Engine::Resources::RegisterTemplate("Comic",
+                                        []() -> Engine::GameObject& { return Engine::GameObject::Create("Comic"); });
     Engine::AddressableAssets::AssetCatalog::RegisterTemplate("Comic", "Comic");
     storySequence->introStoryBoard = Engine::AddressableAssets::AssetReference("Comic");
     StartOnline();
@@ -393,7 +397,8 @@ TEST_F(ScreenFramework, CleanUpBeforeALevelDropsTheStoryOnlyWhileItIsCurrent)
 
     manager->CleanUp();
     Frame();
-    EXPECT_THAT(log.Messages(), ElementsAre("CharacterSelect OnGroupInActive")) << "no story to drop while it is not current";
+    EXPECT_THAT(log.Messages(), ElementsAre("CharacterSelect OnGroupInActive"))
+        << "no story to drop while it is not current";
     EXPECT_EQ(manager->CurrentScreen(), mainMenu);
 
     storySequence->story = StorySequence::Story::Intro;

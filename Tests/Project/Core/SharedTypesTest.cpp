@@ -30,9 +30,18 @@ void ExpectMembers(const std::vector<std::pair<std::int32_t, std::string>>& memb
 
 TEST(SharedTypes, PowerUpsAreWrittenByMemberName)
 {
-    ExpectMembers<PowerUps>({{0, "None"}, {1, "Magneto"}, {2, "Armor"}, {3, "CoinMultiplier"}, {4, "EpicCharge"},
-                             {5, "EnchantedCharm"}, {6, "MegaLeap"}, {7, "MightyCape"}, {8, "RollCharge"},
-                             {9, "ScoreMultiplier"}, {10, "Tornado"}, {11, "Invincible"}});
+    ExpectMembers<PowerUps>({{0, "None"},
+                             {1, "Magneto"},
+                             {2, "Armor"},
+                             {3, "CoinMultiplier"},
+                             {4, "EpicCharge"},
+                             {5, "EnchantedCharm"},
+                             {6, "MegaLeap"},
+                             {7, "MightyCape"},
+                             {8, "RollCharge"},
+                             {9, "ScoreMultiplier"},
+                             {10, "Tornado"},
+                             {11, "Invincible"}});
     EXPECT_EQ(ToString(PowerUps::MightyCape), "MightyCape");
 }
 
@@ -42,10 +51,19 @@ TEST(SharedTypes, RunEnumerationsKeepTheirNumbersAndNames)
     ExpectMembers<Enums::InputAction>(
         {{0, "UpSwipe"}, {1, "DownSwipe"}, {2, "LeftSwipe"}, {3, "RightSwipe"}, {4, "DoubleTap"}});
     ExpectMembers<Enums::AnimationSequence>({{0, "Tutorial"}, {1, "Spawn"}});
-    ExpectMembers<CurveOnLane>({{0, "SameLaneEnemy"}, {1, "LeftLaneEnemy"}, {2, "RightLaneEnemy"},
-                                {3, "SameLaneObstacle"}, {4, "LeftLaneObstacle"}, {5, "RightLaneObstacle"}});
-    ExpectMembers<StorySequence::Story>({{0, "Intro"}, {1, "PipKidNap"}, {2, "PipRelease"}, {3, "KokoRelease"},
-                                         {4, "GrubRelease"}, {5, "ZepZapRelease"}, {6, "OrielRelease"},
+    ExpectMembers<CurveOnLane>({{0, "SameLaneEnemy"},
+                                {1, "LeftLaneEnemy"},
+                                {2, "RightLaneEnemy"},
+                                {3, "SameLaneObstacle"},
+                                {4, "LeftLaneObstacle"},
+                                {5, "RightLaneObstacle"}});
+    ExpectMembers<StorySequence::Story>({{0, "Intro"},
+                                         {1, "PipKidNap"},
+                                         {2, "PipRelease"},
+                                         {3, "KokoRelease"},
+                                         {4, "GrubRelease"},
+                                         {5, "ZepZapRelease"},
+                                         {6, "OrielRelease"},
                                          {7, "FinalFight"}});
 }
 

@@ -44,7 +44,8 @@ protected:
 
     bool ShowsNoInternet() const
     {
-        return Engine::UI::IsVisible(dialog->gameObject()) && popUp->activeSelf() && dialog->title->text() == "No Internet";
+        return Engine::UI::IsVisible(dialog->gameObject()) && popUp->activeSelf() &&
+               dialog->title->text() == "No Internet";
     }
 
     bool Started() const { return manager->CurrentScreen() == mainMenu; }

@@ -60,7 +60,9 @@ protected:
     {
         Engine::GameObject& piece = Engine::GameObject::Create(name, &parent);
         piece.transform().SetPosition({0.0f, shape.y, z});
-        Engine::GameObject::Create("Start", &piece.transform()).transform().SetLocalPosition({0.0f, 0.0f, -shape.start});
+        Engine::GameObject::Create("Start", &piece.transform())
+            .transform()
+            .SetLocalPosition({0.0f, 0.0f, -shape.start});
         Engine::GameObject::Create("End", &piece.transform()).transform().SetLocalPosition({0.0f, 0.0f, shape.end});
         if (fill) {
             fill(piece.transform());
@@ -85,11 +87,17 @@ protected:
         return track;
     }
 
-    static std::vector<PieceShape> Equal(int count) { return std::vector<PieceShape>(static_cast<std::size_t>(count), {5.0f, 5.0f}); }
+    static std::vector<PieceShape> Equal(int count)
+    {
+        return std::vector<PieceShape>(static_cast<std::size_t>(count), {5.0f, 5.0f});
+    }
 
     static float Z(const TrackSegment* segment) { return segment->transform().position().z; }
     static float Z(const Track& track, int index) { return Z(track.Segments()[static_cast<std::size_t>(index)].get()); }
-    static bool Active(const Track& track, int index) { return track.Segments()[static_cast<std::size_t>(index)]->gameObject().activeSelf(); }
+    static bool Active(const Track& track, int index)
+    {
+        return track.Segments()[static_cast<std::size_t>(index)]->gameObject().activeSelf();
+    }
     static std::vector<int> ActivePieces(const Track& track)
     {
         std::vector<int> out;
@@ -200,7 +208,8 @@ TEST_F(TrackTest, SixPiecesRecycleThePassedPieceBehindTheNewest)
 
 TEST_F(TrackTest, WrapRelaysTheRingFromZeroAndMovesTheRunnerThere)
 {
-    std::vector<PieceShape> shapes = {{3.0f, 5.0f}, {5.0f, 5.0f}, {2.0f, 8.0f}, {5.0f, 5.0f}, {6.0f, 4.0f}, {4.0f, 7.0f}};
+    std::vector<PieceShape> shapes = {{3.0f, 5.0f}, {5.0f, 5.0f}, {2.0f, 8.0f},
+                                      {5.0f, 5.0f}, {6.0f, 4.0f}, {4.0f, 7.0f}};
     Track& track = MakeTrack(shapes);
     int resets = 0;
     float runnerZSeenByListeners = -1.0f;
@@ -301,11 +310,13 @@ TEST_F(TrackTest, DeathIsReportedOncePerDeathWithItsPiece)
     Frames(5);
 
     EXPECT_EQ(DeathEvents(),
-              (std::vector<std::string>{"Log(player_die {spot=gameplay, level=Level_2, segment_name=Piece2, segment_index=2})"}));
+              (std::vector<std::string>{
+                  "Log(player_die {spot=gameplay, level=Level_2, segment_name=Piece2, segment_index=2})"}));
     EXPECT_TRUE(track.IsPlayerDeadReported());
 
     // A revive clears the latch: the next death is reported again.
-    TrackSegment& revive = AddPiece(Engine::GameObject::Create("Environment").transform(), "SaveMe", 0.0f, {4.0f, 12.0f});
+    TrackSegment& revive =
+        AddPiece(Engine::GameObject::Create("Environment").transform(), "SaveMe", 0.0f, {4.0f, 12.0f});
     track.ContinueLevel(&revive);
     EXPECT_FALSE(track.IsPlayerDeadReported());
     Recover();

@@ -41,10 +41,10 @@ using testing::Contains;
 namespace {
 
 constexpr std::array<Action, TutorialSequence::StepCount> Expected = {
-    Action::UpSwipe, Action::DownSwipe, Action::LeftSwipe, Action::RightSwipe,
+    Action::UpSwipe,   Action::DownSwipe, Action::LeftSwipe, Action::RightSwipe,
     Action::DownSwipe, Action::LeftSwipe, Action::DoubleTap};
-constexpr std::array<Action, 5> AllGestures = {Action::UpSwipe, Action::DownSwipe, Action::LeftSwipe, Action::RightSwipe,
-                                                Action::DoubleTap};
+constexpr std::array<Action, 5> AllGestures = {Action::UpSwipe, Action::DownSwipe, Action::LeftSwipe,
+                                               Action::RightSwipe, Action::DoubleTap};
 
 // The first story level playing with its tutorial: seven step volumes along the track 20 apart,
 // each with a trigger and a feedback player, the closing volume after them, and the villain camera;
@@ -115,8 +115,12 @@ protected:
         GameObject& root = GameObject::Create("TutorialSequence");
         root.SetActive(false);
         tutorial = &root.AddComponent<TutorialSequence>();
-        Ref<GameObject>* steps[] = {&tutorial->jumpSequence,        &tutorial->slideSequence, &tutorial->switchLeftSequence,
-                                    &tutorial->switchRightSequence, &tutorial->tackleSequence, &tutorial->punchSequence,
+        Ref<GameObject>* steps[] = {&tutorial->jumpSequence,
+                                    &tutorial->slideSequence,
+                                    &tutorial->switchLeftSequence,
+                                    &tutorial->switchRightSequence,
+                                    &tutorial->tackleSequence,
+                                    &tutorial->punchSequence,
                                     &tutorial->powerUp};
         for (int i = 0; i < TutorialSequence::StepCount; ++i) {
             GameObject& step = Volume("Step" + std::to_string(i), root.transform(), 20.0f * static_cast<float>(i));
@@ -144,8 +148,12 @@ protected:
     }
     GameObject& Step(int id) const
     {
-        const Ref<GameObject>* steps[] = {&tutorial->jumpSequence,        &tutorial->slideSequence, &tutorial->switchLeftSequence,
-                                          &tutorial->switchRightSequence, &tutorial->tackleSequence, &tutorial->punchSequence,
+        const Ref<GameObject>* steps[] = {&tutorial->jumpSequence,
+                                          &tutorial->slideSequence,
+                                          &tutorial->switchLeftSequence,
+                                          &tutorial->switchRightSequence,
+                                          &tutorial->tackleSequence,
+                                          &tutorial->punchSequence,
                                           &tutorial->powerUp};
         return *steps[id]->get();
     }

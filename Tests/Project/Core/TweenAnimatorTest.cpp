@@ -200,7 +200,8 @@ TEST_F(TriggerVolumeTest, ATriggerSequencePlaysTheFeedbackPlayerOfItsObject)
 {
     auto& sequence = MakeVolume<TriggerSequence>([this](GameObject& go) {
         auto& feedbacks = go.AddComponent<Feedbacks::FeedbackPlayer>();
-        feedbacks.AddFeedback<Feedbacks::EventFeedback>().PlayEvents.Subscribe([this] { record.push_back("cinematic"); });
+        feedbacks.AddFeedback<Feedbacks::EventFeedback>().PlayEvents.Subscribe(
+            [this] { record.push_back("cinematic"); });
     });
     sequence.actions.Subscribe([&sequence] { sequence.PlaySequence(); });
     GameObject& holder = GameObject::Create("Sequences");

@@ -80,8 +80,8 @@ TEST_F(Wallet, StoredRecordReadsMissingMembersAsZeroAndIgnoresUnknownOnes)
 TEST_F(Wallet, AStoredRecordThatCannotBeReadFallsBackToANewRecordWithAWarning)
 {
     const std::vector<std::string> broken = {
-        "", "{\"coins\":12", "not json", "[1,2]", "null", R"({"coins":"many"})", R"({"coins":1.5})",
-        R"({"coins":3000000000})",
+        "",     "{\"coins\":12",       "not json",         "[1,2]",
+        "null", R"({"coins":"many"})", R"({"coins":1.5})", R"({"coins":3000000000})",
     };
     for (const auto& text : broken) {
         Relaunch();

@@ -43,7 +43,7 @@ TEST_F(Enemies, AWakingEnemyTakesItsTagTriggerAnimatorAndLane)
 
 TEST_F(Enemies, EnemiesSnapToTheNearestOfTheThreeLanes)
 {
-    const std::pair<float, float> cases[] = {{0.6f, 0.0f}, {0.65f, 0.0f}, {0.7f, 1.25f}, {-0.9f, -1.25f},
+    const std::pair<float, float> cases[] = {{0.6f, 0.0f},  {0.65f, 0.0f}, {0.7f, 1.25f},   {-0.9f, -1.25f},
                                              {-0.6f, 0.0f}, {3.0f, 1.25f}, {-1.25f, -1.25f}};
     for (const auto& [placed, lane] : cases) {
         MeleeEnemy& enemy = MakeEnemy<MeleeEnemy>({placed, 0.0f, 30.0f});

@@ -54,10 +54,14 @@ TEST_F(OriginReset, EveryListenerKeepsItsPlaceRelativeToTheRunner)
     GameObject& rock = Body("Rock", {-1.25f, 0.0f, RunnerZ + 6.0f});
     auto& dodgeable = rock.AddComponent<Dodgeable>();
 
-    for (const auto& [name, c] : std::vector<std::pair<std::string, const Component*>>{
-             {"minion ahead", &ahead}, {"passed minion", &passed}, {"chaser behind", &behind},
-             {"overtaking chaser", &overtaking}, {"animal", &animal}, {"weapon", axe.GetComponent<Weapon>()},
-             {"lying rock", &dodgeable}}) {
+    for (const auto& [name, c] :
+         std::vector<std::pair<std::string, const Component*>>{{"minion ahead", &ahead},
+                                                               {"passed minion", &passed},
+                                                               {"chaser behind", &behind},
+                                                               {"overtaking chaser", &overtaking},
+                                                               {"animal", &animal},
+                                                               {"weapon", axe.GetComponent<Weapon>()},
+                                                               {"lying rock", &dodgeable}}) {
         Watch(name, *c);
     }
 

@@ -33,11 +33,11 @@ namespace Testing {
 class AbilityFixture : public RunnerFixture {
 public:
     static inline const std::vector<PowerUps> AllKinds = {
-        PowerUps::Magneto,        PowerUps::Armor,      PowerUps::CoinMultiplier, PowerUps::EpicCharge,
-        PowerUps::EnchantedCharm, PowerUps::MegaLeap,   PowerUps::MightyCape,     PowerUps::RollCharge,
-        PowerUps::ScoreMultiplier, PowerUps::Tornado,   PowerUps::Invincible};
+        PowerUps::Magneto,         PowerUps::Armor,    PowerUps::CoinMultiplier, PowerUps::EpicCharge,
+        PowerUps::EnchantedCharm,  PowerUps::MegaLeap, PowerUps::MightyCape,     PowerUps::RollCharge,
+        PowerUps::ScoreMultiplier, PowerUps::Tornado,  PowerUps::Invincible};
     static inline const std::vector<PowerUps> Specials = {
-        PowerUps::EpicCharge, PowerUps::EnchantedCharm, PowerUps::MegaLeap,  PowerUps::MightyCape,
+        PowerUps::EpicCharge, PowerUps::EnchantedCharm,  PowerUps::MegaLeap, PowerUps::MightyCape,
         PowerUps::RollCharge, PowerUps::ScoreMultiplier, PowerUps::Tornado};
 
 protected:
@@ -135,7 +135,8 @@ protected:
     }
     static bool ParentShown(const Engine::Ref<Engine::Image>& image)
     {
-        return image && image->transform().parent() != nullptr && image->transform().parent()->gameObject().activeSelf();
+        return image && image->transform().parent() != nullptr &&
+               image->transform().parent()->gameObject().activeSelf();
     }
 
     PowerUpDuration* durations = nullptr;
@@ -144,7 +145,8 @@ protected:
 private:
     using Factory = std::function<Ability&(Engine::GameObject&)>;
 
-    template <typename T> static Factory Make()
+    template <typename T>
+    static Factory Make()
     {
         return [](Engine::GameObject& go) -> Ability& { return go.AddComponent<T>(); };
     }

@@ -55,7 +55,8 @@ struct CameraRig {
     }
 
 private:
-    static Engine::Cameras::VirtualCamera& Add(Engine::GameObject& root, const std::string& name, int priority, bool active)
+    static Engine::Cameras::VirtualCamera& Add(Engine::GameObject& root, const std::string& name, int priority,
+                                               bool active)
     {
         Engine::GameObject& go = Engine::GameObject::Create(name, &root.transform());
         go.SetActive(active);

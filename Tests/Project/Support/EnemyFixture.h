@@ -79,9 +79,9 @@ private:
         using Type = Engine::AnimatorControllerParameterType;
         auto& c = Engine::Resources::AddAsset<Engine::RuntimeAnimatorController>("EnemyAnimator");
         Engine::AnimatorControllerLayer& base = c.AddLayer("Base Layer");
-        const std::pair<const char*, const char*> states[] = {{"idle", "Idle"}, {"run", "Run"},
+        const std::pair<const char*, const char*> states[] = {{"idle", "Idle"},     {"run", "Run"},
                                                               {"attack", "Attack"}, {"dead", "Dead"},
-                                                              {"hit", "Hit"}, {"celebration", "Celebration"}};
+                                                              {"hit", "Hit"},       {"celebration", "Celebration"}};
         for (const auto& [trigger, state] : states) {
             c.AddParameter(trigger, Type::Trigger);
             base.AddState(state, 1.0f, true);

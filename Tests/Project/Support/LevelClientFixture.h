@@ -54,7 +54,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace Testing {
 
 using namespace Engine;
@@ -125,7 +124,8 @@ protected:
         Resources::RegisterTemplate(name, [name, pieces]() -> GameObject& {
             GameObject& root = GameObject::Create(name);
             for (int i = 0; i < pieces; ++i) {
-                Piece(&root.transform(), PieceLength / 2 + PieceLength * static_cast<float>(i), name + " " + std::to_string(i));
+                Piece(&root.transform(), PieceLength / 2 + PieceLength * static_cast<float>(i),
+                      name + " " + std::to_string(i));
             }
             root.AddComponent<Track>();
             return root;
@@ -206,13 +206,16 @@ protected:
         base.AddState("Running", 0.7f, true);
         base.AddState("Death", 1.2f).tag = "Death";
         base.defaultState = "Running";
-        base.AddAnyStateTransition("Death").AddCondition(AnimatorConditionMode::If, 0.0f, "death").SetCanTransitionToSelf(false);
+        base.AddAnyStateTransition("Death")
+            .AddCondition(AnimatorConditionMode::If, 0.0f, "death")
+            .SetCanTransitionToSelf(false);
         base.AddAnyStateTransition("Running").AddCondition(AnimatorConditionMode::If, 0.0f, "run");
         Resources::RegisterTemplate("Toran", []() -> GameObject& {
             GameObject& go = GameObject::Create("Toran");
             go.SetTag("Player");
             go.AddComponent<CharacterController>();
-            go.AddComponent<Animator>().SetRuntimeAnimatorController(Resources::Load<RuntimeAnimatorController>("ClientRunner"));
+            go.AddComponent<Animator>().SetRuntimeAnimatorController(
+                Resources::Load<RuntimeAnimatorController>("ClientRunner"));
             auto& character = go.AddComponent<Character>();
             character.minForwardSpeed = 10.0f;
             character.currentForwardSpeed = 10.0f;
@@ -260,14 +263,16 @@ protected:
         sound.AddComponent<AudioSource>();
         sound.AddComponent<AudioSource>();
         audio = &sound.AddComponent<AudioManager>();
-        for (auto [clip, name] : {std::pair{&audio->gameplayMusic, "GameplayMusic"}, std::pair{&audio->winMusic, "WinMusic"},
-                                  std::pair{&audio->witchMusic, "WitchMusic"}, std::pair{&audio->bossLevelMusic, "BossMusic"}}) {
+        for (auto [clip, name] :
+             {std::pair{&audio->gameplayMusic, "GameplayMusic"}, std::pair{&audio->winMusic, "WinMusic"},
+              std::pair{&audio->witchMusic, "WitchMusic"}, std::pair{&audio->bossLevelMusic, "BossMusic"}}) {
             clip->Reset(&AudioClip::Create(name, 60.0f));
         }
         GameObject& cameraObject = GameObject::Create("CameraManager");
         cameraObject.SetActive(false);
         camera = &cameraObject.AddComponent<CameraManager>();
-        camera->playerCam.Reset(&GameObject::Create("PlayerCam", &cameraObject.transform()).AddComponent<Cameras::VirtualCamera>());
+        camera->playerCam.Reset(
+            &GameObject::Create("PlayerCam", &cameraObject.transform()).AddComponent<Cameras::VirtualCamera>());
         cameraObject.SetActive(true);
         GameObject& poolObject = GameObject::Create("Spawnner");
         pools = &poolObject.AddComponent<Spawnner>();

@@ -90,7 +90,8 @@ protected:
         SaveDataFixture::SetUp();
         Engine::Time::SetTimeScale(1.0f);
         Engine::SceneManager::RegisterScene("Home", [] {});
-        for (const char* world : {"Village", "Forest", "Mountain", "Underground", "Palace", "Level1", "Level2", "Level3"}) {
+        for (const char* world :
+             {"Village", "Forest", "Mountain", "Underground", "Palace", "Level1", "Level2", "Level3"}) {
             Engine::SceneManager::RegisterScene(world, [] {});
         }
         Engine::SceneManager::LoadScene("Home");
@@ -344,7 +345,8 @@ private:
         hud->milestoneToastAnimator.Reset(&toastAnimator);
         hud->milestoneToastText.Reset(&Add<Engine::Text>("Objective", toast.transform()));
         hud->milestoneToastPercent.Reset(&Add<Engine::Text>("Percent", toast.transform()));
-        hud->milestoneToastIndicator.Reset(&Add<Engine::Image>("Fill", Child("Progress", toast.transform()).transform()));
+        hud->milestoneToastIndicator.Reset(
+            &Add<Engine::Image>("Fill", Child("Progress", toast.transform()).transform()));
         hud->milestoneToastIndicator->SetFillAmount(0.0f);
         pauseButton = &BoundButton("PauseButton", t, [this] { hud->Pause(); });
         hud->pauseBtn.Reset(&pauseButton->gameObject());
@@ -352,7 +354,8 @@ private:
         hud->powerUpBar.Reset(&bar.gameObject());
         hud->sweetorbIndicator.Reset(&Add<Engine::Image>("Meter", bar));
         hud->magnetIndicator.Reset(&Add<Engine::Image>("Magnet", Child("MagnetHolder", bar).transform()));
-        hud->doubleCoinsIndicator.Reset(&Add<Engine::Image>("DoubleCoins", Child("DoubleCoinsHolder", bar).transform()));
+        hud->doubleCoinsIndicator.Reset(
+            &Add<Engine::Image>("DoubleCoins", Child("DoubleCoinsHolder", bar).transform()));
         hud->shieldIndicator.Reset(&Add<Engine::Image>("Shield", Child("ShieldHolder", bar).transform()));
         hud->sweetorbFillVfx.Reset(&Child("FillVfx", bar));
         hud->sweetorbFillCompleteVfx.Reset(&Child("FillCompleteVfx", bar));
@@ -436,7 +439,8 @@ private:
         Engine::GameObject& go = ScreenObject("LevelComplete", container);
         Engine::Transform& t = go.transform();
         complete = &go.AddComponent<LevelComplete>();
-        MakeResultParts(*complete, t, [this] { complete->NextLevel(); }, [this] { complete->LevelSelect(); });
+        MakeResultParts(
+            *complete, t, [this] { complete->NextLevel(); }, [this] { complete->LevelSelect(); });
         Engine::GameObject& prompt = Child("RateUs", t);
         rateUs = &prompt.AddComponent<RateUs>();
         for (int i = 0; i < 5; ++i) {
@@ -455,7 +459,8 @@ private:
         Engine::GameObject& go = ScreenObject("LevelFailed", container);
         Engine::Transform& t = go.transform();
         failed = &go.AddComponent<LevelFailed>();
-        MakeResultParts(*failed, t, [this] { failed->Run(); }, [this] { failed->LevelSelect(); });
+        MakeResultParts(
+            *failed, t, [this] { failed->Run(); }, [this] { failed->LevelSelect(); });
         failed->buttonImage.Reset(&failed->mapBtn->gameObject().AddComponent<Engine::Image>());
         failed->replacementImages = {storyMapSprite, endlessMapSprite};
     }

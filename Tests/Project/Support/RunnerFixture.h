@@ -59,8 +59,9 @@ public:
 class RunnerFixture : public SaveDataFixture {
 protected:
     static constexpr float StartSpeed = 12.0f;
-    static inline const std::vector<std::string> EffectKeys = {
-        "Jump", "JumpEffect", "DashLeft", "DashRight", "DustEffect", "CollisionEffect", "Kick", "Punch", "PortalEffect"};
+    static inline const std::vector<std::string> EffectKeys = {"Jump",      "JumpEffect", "DashLeft",
+                                                               "DashRight", "DustEffect", "CollisionEffect",
+                                                               "Kick",      "Punch",      "PortalEffect"};
 
     void SetUp() override
     {

@@ -34,7 +34,8 @@ protected:
         StartServer();
         QVR::Core::Utils::InternetConnectivity::SetProbeAddress(server.Url("/"));
         for (const char* scene : {"Home", "Level1", "Village", "Forest"}) {
-            Engine::SceneManager::RegisterScene(scene, [scene] { Engine::GameObject::Create(std::string(scene) + "Root"); });
+            Engine::SceneManager::RegisterScene(scene,
+                                                [scene] { Engine::GameObject::Create(std::string(scene) + "Root"); });
         }
         StartOnline();
         log.Clear();

@@ -252,7 +252,8 @@ protected:
         footerRect = &Engine::RectTransform::Of(bar);
         footerRect->SetAnchoredPosition({0.0f, -300.0f});
         footer = &go.AddComponent<Footer>();
-        const auto tab = [&](const char* tabName, Engine::Ref<Engine::Image>& image, Engine::Ref<Engine::Animator>& animator) {
+        const auto tab = [&](const char* tabName, Engine::Ref<Engine::Image>& image,
+                             Engine::Ref<Engine::Animator>& animator) {
             Engine::GameObject& tabObject = Engine::GameObject::Create(tabName, &bar.transform());
             image.Reset(&tabObject.AddComponent<Engine::Image>());
             auto& tabAnimator = tabObject.AddComponent<Engine::Animator>();
@@ -289,7 +290,8 @@ protected:
     {
         Engine::GameObject& go = Engine::GameObject::Create("LoadingScreen", &parent);
         loading = &go.AddComponent<LoadingScreen>();
-        loading->sliderFill.Reset(&Engine::GameObject::Create("Slider", &go.transform()).AddComponent<Engine::Slider>());
+        loading->sliderFill.Reset(
+            &Engine::GameObject::Create("Slider", &go.transform()).AddComponent<Engine::Slider>());
         loading->loadingText.Reset(Label("LoadingText", go.transform()));
         go.SetActive(false);
     }

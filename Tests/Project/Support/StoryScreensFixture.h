@@ -97,9 +97,17 @@ protected:
             }
             Engine::Ref<Board> ref(board);
             auto& next = Engine::GameObject::Create("Next", &root.transform()).AddComponent<Engine::Button>();
-            next.onClick.Subscribe([ref] { if (ref) { ref->NextBtn(); } });
+            next.onClick.Subscribe([ref] {
+                if (ref) {
+                    ref->NextBtn();
+                }
+            });
             auto& skip = Engine::GameObject::Create("Skip", &root.transform()).AddComponent<Engine::Button>();
-            skip.onClick.Subscribe([ref] { if (ref) { ref->SkipBtn(); } });
+            skip.onClick.Subscribe([ref] {
+                if (ref) {
+                    ref->SkipBtn();
+                }
+            });
             board.next.Reset(&next.gameObject());
             board.skip.Reset(&skip.gameObject());
             return root;
@@ -183,8 +191,16 @@ protected:
         uiTutorial->runLocation.Reset(&runLocation->gameObject());
         mapLocation = &child("MapLocation")->AddComponent<Engine::Button>();
         Engine::Ref<UiTutorial> tutorial(*uiTutorial);
-        runLocation->onClick.Subscribe([tutorial] { if (tutorial) { tutorial->RunGame(); } });
-        mapLocation->onClick.Subscribe([tutorial] { if (tutorial) { tutorial->TutorialMapBtn(); } });
+        runLocation->onClick.Subscribe([tutorial] {
+            if (tutorial) {
+                tutorial->RunGame();
+            }
+        });
+        mapLocation->onClick.Subscribe([tutorial] {
+            if (tutorial) {
+                tutorial->TutorialMapBtn();
+            }
+        });
         uiTutorial->mapLocation.Reset(&mapLocation->gameObject());
         level1Holder = child("Level1Holder");
         level1Marker = MakeLevelButton("Level1Location", level1Holder->transform());

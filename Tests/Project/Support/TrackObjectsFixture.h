@@ -75,7 +75,8 @@ protected:
     QuadraticCurve* Curve(CurveOnLane lane) const { return pools->GetCurvePrefab(ToString(lane)); }
 
     // A scene object at `position` with a trigger box the runner's controller can enter.
-    static Engine::GameObject& Body(const std::string& name, Engine::Vector3 position, const std::string& tag = "Untagged")
+    static Engine::GameObject& Body(const std::string& name, Engine::Vector3 position,
+                                    const std::string& tag = "Untagged")
     {
         Engine::GameObject& go = Engine::GameObject::Create(name);
         go.SetTag(tag);

@@ -60,9 +60,10 @@ protected:
 
 TEST_F(GameDialog, AMessageWithoutCallToActionShowsOneButtonWhoseActionRunsBeforeTheDialogCloses)
 {
-    dialog->ShowDialogBox("Error", "Failed to download level.", "OK",
-                          [&] { pressed.push_back(dialog->gameObject().activeSelf() ? "action, open" : "action, closed"); },
-                          std::nullopt, nullptr, nullptr);
+    dialog->ShowDialogBox(
+        "Error", "Failed to download level.", "OK",
+        [&] { pressed.push_back(dialog->gameObject().activeSelf() ? "action, open" : "action, closed"); }, std::nullopt,
+        nullptr, nullptr);
 
     EXPECT_TRUE(Engine::UI::IsVisible(ok->gameObject()));
     EXPECT_FALSE(cta->gameObject().activeSelf());
@@ -87,7 +88,8 @@ TEST_F(GameDialog, AnEmptyCallToActionTextStillShowsTheSecondButtonAndANullActio
     EXPECT_TRUE(Engine::UI::Press(*cta));
     EXPECT_FALSE(dialog->gameObject().activeSelf());
 
-    dialog->ShowDialogBox("T", "M", "Later", nullptr, std::string("Go"), [&] { pressed.push_back("cta"); }, nullptr);
+    dialog->ShowDialogBox(
+        "T", "M", "Later", nullptr, std::string("Go"), [&] { pressed.push_back("cta"); }, nullptr);
     EXPECT_TRUE(Engine::UI::Press(*ok));
     EXPECT_FALSE(dialog->gameObject().activeSelf());
     EXPECT_TRUE(pressed.empty());
@@ -95,9 +97,11 @@ TEST_F(GameDialog, AnEmptyCallToActionTextStillShowsTheSecondButtonAndANullActio
 
 TEST_F(GameDialog, ASecondMessageReplacesTheTextsAndTheListenersOfTheFirst)
 {
-    dialog->ShowDialogBox("First", "one", "A", [&] { pressed.push_back("first"); }, std::string("B"),
-                          [&] { pressed.push_back("first cta"); }, nullptr);
-    dialog->ShowDialogBox("Second", "two", "C", [&] { pressed.push_back("second"); }, std::nullopt, nullptr, nullptr);
+    dialog->ShowDialogBox(
+        "First", "one", "A", [&] { pressed.push_back("first"); }, std::string("B"),
+        [&] { pressed.push_back("first cta"); }, nullptr);
+    dialog->ShowDialogBox(
+        "Second", "two", "C", [&] { pressed.push_back("second"); }, std::nullopt, nullptr, nullptr);
 
     EXPECT_EQ(title->text(), "Second");
     EXPECT_FALSE(cta->gameObject().activeSelf()) << "no call-to-action this time";

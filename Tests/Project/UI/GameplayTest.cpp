@@ -11,7 +11,10 @@ class Hud : public Testing::RunScreensFixture {
 protected:
     float Meter() const { return hud->sweetorbIndicator->fillAmount(); }
     bool Shown(const Ref<GameObject>& object) const { return object->activeSelf(); }
-    bool HolderShown(const Ref<Image>& indicator) const { return indicator->transform().parent()->gameObject().activeSelf(); }
+    bool HolderShown(const Ref<Image>& indicator) const
+    {
+        return indicator->transform().parent()->gameObject().activeSelf();
+    }
     // Leaves the HUD for a screen that keeps the run as it is, so the next switch enters it afresh.
     void LeaveHud() { ShowAndSettle(saveMe); }
 };

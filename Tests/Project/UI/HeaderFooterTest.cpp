@@ -15,8 +15,8 @@ using Testing::ScreensFixture;
 TEST(HeaderCounter, BelowTenThousandPlainAboveInThousandsWithUpToThreeDecimals)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "0"},         {9999, "9999"},       {10000, "10 K"},       {10001, "10.001 K"},
-        {12345, "12.345 K"}, {15500, "15.5 K"}, {999999, "999.999 K"}, {1500000, "1500 K"},
+        {0, "0"},          {9999, "9999"},        {10000, "10 K"},     {10001, "10.001 K"}, {12345, "12.345 K"},
+        {15500, "15.5 K"}, {999999, "999.999 K"}, {1500000, "1500 K"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(Header::CounterText(value), text) << value;
@@ -34,13 +34,14 @@ protected:
     std::string SelectedTab() const
     {
         std::vector<std::string> selected;
-        const std::pair<const char*, std::pair<const Engine::Ref<Engine::Image>*, const Engine::Ref<Engine::Animator>*>> tabs[] = {
-            {"task", {&footer->task, &footer->taskAnimator}},
-            {"map", {&footer->map, &footer->mapAnimator}},
-            {"home", {&footer->home, &footer->homeAnimator}},
-            {"characters", {&footer->characters, &footer->charactersAnimator}},
-            {"endLess", {&footer->endLess, &footer->endLessAnimator}},
-        };
+        const std::pair<const char*, std::pair<const Engine::Ref<Engine::Image>*, const Engine::Ref<Engine::Animator>*>>
+            tabs[] = {
+                {"task", {&footer->task, &footer->taskAnimator}},
+                {"map", {&footer->map, &footer->mapAnimator}},
+                {"home", {&footer->home, &footer->homeAnimator}},
+                {"characters", {&footer->characters, &footer->charactersAnimator}},
+                {"endLess", {&footer->endLess, &footer->endLessAnimator}},
+            };
         for (const auto& [tabName, refs] : tabs) {
             if (Selected(*refs.first, *refs.second)) {
                 selected.push_back(tabName);

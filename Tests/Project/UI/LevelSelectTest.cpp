@@ -31,7 +31,8 @@ TEST_F(LevelSelectTest, ButtonsAreOrderedByTheirHeightOnTheMapAndLabelledWithThe
 {
     ASSERT_EQ(levelSelect->LevelButtons().size(), static_cast<std::size_t>(MapButtons));
     for (int i = 0; i < MapButtons; ++i) {
-        EXPECT_EQ(levelSelect->LevelButtons()[static_cast<std::size_t>(i)].get(), mapButtons[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(levelSelect->LevelButtons()[static_cast<std::size_t>(i)].get(),
+                  mapButtons[static_cast<std::size_t>(i)]);
     }
     EnterMap();
     EXPECT_EQ(mapButtons[0]->lvlText->text(), "1");
@@ -46,7 +47,7 @@ TEST_F(LevelSelectTest, CompletedAndUnlockedLevelsArePlayableTheRestStayLocked)
         std::vector<std::string> states;
         std::vector<bool> playable;
     } cases[] = {
-        {0, 0, {"Locked", "Locked", "Locked"}, {false, false, false}}, // fresh save
+        {0, 0, {"Locked", "Locked", "Locked"}, {false, false, false}},  // fresh save
         {0, 1, {"Unlocked", "Locked", "Locked"}, {true, false, false}}, // after the first-level tutorial
         {2, 3, {"Completed", "Completed", "Unlocked"}, {true, true, true}},
         {1, 3, {"Completed", "Locked", "Unlocked"}, {true, false, true}},

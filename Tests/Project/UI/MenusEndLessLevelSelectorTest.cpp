@@ -30,10 +30,10 @@ protected:
     {
         ScreensFixture::SetUp();
         Engine::Transform& t = endLessLevelSelector->transform();
-        Engine::Ref<Engine::Text>* labels[] = {&endLessLevelSelector->villagehighscore, &endLessLevelSelector->foresthighScore,
-                                               &endLessLevelSelector->mountainhighScore,
-                                               &endLessLevelSelector->underGroundhighScore,
-                                               &endLessLevelSelector->palacehighScore};
+        Engine::Ref<Engine::Text>* labels[] = {
+            &endLessLevelSelector->villagehighscore, &endLessLevelSelector->foresthighScore,
+            &endLessLevelSelector->mountainhighScore, &endLessLevelSelector->underGroundhighScore,
+            &endLessLevelSelector->palacehighScore};
         for (int i = 0; i < 5; ++i) {
             Engine::GameObject& go = Engine::GameObject::Create(Worlds[i], &t);
             labels[i]->Reset(Label("HighScore", go.transform()));

@@ -87,9 +87,8 @@ protected:
         audio->menuMusic.Reset(menuMusic);
 
         // Nessa's showcase model comes through the asset system.
-        Engine::Resources::RegisterTemplate("NessaModel", []() -> Engine::GameObject& {
-            return Engine::GameObject::Create("NessaModel");
-        });
+        Engine::Resources::RegisterTemplate(
+            "NessaModel", []() -> Engine::GameObject& { return Engine::GameObject::Create("NessaModel"); });
         Engine::AddressableAssets::AssetCatalog::RegisterTemplate("NessaShowcase", "NessaModel");
         AssetData& nessa = Engine::Resources::AddAsset<AssetData>("Nessa");
         nessa.assetName = "Nessa";
@@ -270,9 +269,9 @@ TEST_F(MainMenuScreen, TheCharacterButtonImageTakesTheSizeOfTheFirstNameItContai
     GiveConsent();
     StartAndSetUp();
     const std::tuple<const char*, float, float> cases[] = {
-        {"Toran", 350.0f, 560.0f},       {"NessaNinja", 220.0f, 420.0f}, {"Grub", 381.0f, 530.0f},
-        {"ZepZap", 570.0f, 430.0f},      {"PipKungFu", 170.0f, 380.0f},  {"Oriel", 240.0f, 500.0f},
-        {"Koko", 170.0f, 400.0f},        {"GrubAsToran", 350.0f, 560.0f}, {"PipAndKoko", 170.0f, 380.0f},
+        {"Toran", 350.0f, 560.0f},  {"NessaNinja", 220.0f, 420.0f},  {"Grub", 381.0f, 530.0f},
+        {"ZepZap", 570.0f, 430.0f}, {"PipKungFu", 170.0f, 380.0f},   {"Oriel", 240.0f, 500.0f},
+        {"Koko", 170.0f, 400.0f},   {"GrubAsToran", 350.0f, 560.0f}, {"PipAndKoko", 170.0f, 380.0f},
         {"Nobody", 170.0f, 380.0f},
     };
     for (const auto& [character, width, height] : cases) {

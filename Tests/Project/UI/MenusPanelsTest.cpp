@@ -29,7 +29,8 @@ protected:
     {
         ScreensFixture::SetUp();
         Engine::Transform& t = settings->transform();
-        const auto toggle = [&](const char* name, Engine::Ref<Engine::GameObject>& on, Engine::Ref<Engine::GameObject>& off) {
+        const auto toggle = [&](const char* name, Engine::Ref<Engine::GameObject>& on,
+                                Engine::Ref<Engine::GameObject>& off) {
             Engine::GameObject& button = Engine::GameObject::Create(name, &t);
             on.Reset(&Engine::GameObject::Create("On", &button.transform()));
             off.Reset(&Engine::GameObject::Create("Off", &button.transform()));
@@ -126,7 +127,8 @@ TEST_F(MenuPanels, SettingsLeadToTheCreditsAndThePrivacyPolicyAndTheConsentLinkT
     Enter(settings);
     settings->OnPrivacyPolicy();
     privacyPolicy->PrivacyPolicyLink();
-    EXPECT_THAT(Engine::Application::OpenedUrls(), ElementsAre("https://example.test/privacy", "https://example.test/privacy"));
+    EXPECT_THAT(Engine::Application::OpenedUrls(),
+                ElementsAre("https://example.test/privacy", "https://example.test/privacy"));
 
     settings->CreditBtn();
     for (int i = 0; i < 10 && manager->IsSwitching(); ++i) {

@@ -317,7 +317,8 @@ protected:
         base.defaultState = "Idle";
         Resources::RegisterTemplate("ToranShowcase", []() -> GameObject& {
             GameObject& go = GameObject::Create("ToranShowcase");
-            go.AddComponent<Animator>().SetRuntimeAnimatorController(Resources::Load<RuntimeAnimatorController>("Showcase"));
+            go.AddComponent<Animator>().SetRuntimeAnimatorController(
+                Resources::Load<RuntimeAnimatorController>("Showcase"));
             return go;
         });
         Resources::RegisterTemplate("TwinsShowcase", []() -> GameObject& {

@@ -99,8 +99,7 @@ TEST_F(Revive, EachPaidReviveCostsTheShownPriceAndRaisesTheNextByFour)
     EXPECT_EQ(PlayerData::Inventory().gems, 8);
     EXPECT_EQ(level->SaveMeGems, 8);
     EXPECT_THAT(events, ElementsAre("continue"));
-    EXPECT_THAT(analytics.calls,
-                ElementsAre("Sink(4 gem currency {spot=save_me, level=Level2})"));
+    EXPECT_THAT(analytics.calls, ElementsAre("Sink(4 gem currency {spot=save_me, level=Level2})"));
     EXPECT_THAT(PlayerPrefs::GetString("Inventory", ""), HasSubstr("\"gems\":8"));
     // The accepted revive ends the countdown without failing.
     Seconds(6.0);

@@ -70,8 +70,12 @@ TEST_F(StorySequenceTest, EachStoryLoadsItsOwnComicOnTopAndRemembersTheScreenTha
         Story story;
         const char* key;
     } cases[] = {
-        {Story::Intro, "Intro"},           {Story::PipRelease, "PipRelease"},       {Story::KokoRelease, "KokoRelease"},
-        {Story::GrubRelease, "GrubRelease"}, {Story::ZepZapRelease, "ZepZapRelease"}, {Story::OrielRelease, "OrielRelease"},
+        {Story::Intro, "Intro"},
+        {Story::PipRelease, "PipRelease"},
+        {Story::KokoRelease, "KokoRelease"},
+        {Story::GrubRelease, "GrubRelease"},
+        {Story::ZepZapRelease, "ZepZapRelease"},
+        {Story::OrielRelease, "OrielRelease"},
         {Story::FinalFight, "FinalFight"},
     };
     for (const auto& c : cases) {
@@ -174,8 +178,8 @@ TEST_F(StorySequenceTest, KidnapNextGoesHomeOnceEvenWhenPressedTwice)
 
 TEST_F(StorySequenceTest, ReleaseComicsHoldTheGameStillAndGiveTheTimeBackWhicheverWayTheyEnd)
 {
-    for (const Story story : {Story::PipRelease, Story::KokoRelease, Story::GrubRelease, Story::ZepZapRelease,
-                              Story::OrielRelease}) {
+    for (const Story story :
+         {Story::PipRelease, Story::KokoRelease, Story::GrubRelease, Story::ZepZapRelease, Story::OrielRelease}) {
         for (const char* ending : {"Next", "Skip"}) {
             SCOPED_TRACE(ToString(story) + " " + ending);
             ShowAndSettle(gameplay);
@@ -264,9 +268,8 @@ TEST_F(StorySequenceTest, PageHelpersPlayTheirSoundBringNextBackAndTakeTheTransi
 TEST_F(StorySequenceTest, TheReleasePanelShowsTheFreedCharacterAndContinueGoesToTheResult)
 {
     levels[0]->characterName = "Koko";
-    Engine::Resources::RegisterTemplate("KokoShowcase", []() -> Engine::GameObject& {
-        return Engine::GameObject::Create("KokoShowcase");
-    });
+    Engine::Resources::RegisterTemplate(
+        "KokoShowcase", []() -> Engine::GameObject& { return Engine::GameObject::Create("KokoShowcase"); });
     levels[0]->showcasePrefab = Engine::Prefab{"KokoShowcase"};
     PlayerData::SetCurrentLevel(1);
     run->SetIsLevelPlaying(true);

@@ -29,10 +29,14 @@ protected:
     {
         std::vector<std::string> shown;
         const std::pair<const char*, const Engine::GameObject*> parts[] = {
-            {"instruction", instruction},       {"run", &runLocation->gameObject()},
-            {"map", &mapLocation->gameObject()}, {"level1", level1Holder},
-            {"progress", progressHighlight},    {"powerUp", &powerUp->gameObject()},
-            {"doubleTap", doubleTap},           {"weapon", weapon},
+            {"instruction", instruction},
+            {"run", &runLocation->gameObject()},
+            {"map", &mapLocation->gameObject()},
+            {"level1", level1Holder},
+            {"progress", progressHighlight},
+            {"powerUp", &powerUp->gameObject()},
+            {"doubleTap", doubleTap},
+            {"weapon", weapon},
         };
         for (const auto& [label, go] : parts) {
             if (Visible(go)) {

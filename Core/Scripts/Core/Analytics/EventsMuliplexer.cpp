@@ -52,10 +52,7 @@ void EventsMuliplexer::UnregisterListener(IAnalyticsEvents& listener)
     logger.Log("Unregistered listener: " + TypeName(listener));
 }
 
-std::size_t EventsMuliplexer::ListenerCount()
-{
-    return eventsListeners.size();
-}
+std::size_t EventsMuliplexer::ListenerCount() { return eventsListeners.size(); }
 
 template <typename Call>
 void EventsMuliplexer::FanOut(const Call& call)

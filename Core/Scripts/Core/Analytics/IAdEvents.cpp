@@ -8,8 +8,7 @@ IAdEvents::AdBidDetails::AdBidDetails(Ads::AdDelegate::AdType adType, std::strin
                                       std::string network)
     : placement_(std::move(placement)), placementId_(std::move(placementId)), network_(std::move(network)),
       adType_(Ads::ToString(adType))
-{
-}
+{}
 
 std::string IAdEvents::AdBidDetails::Partner() const
 {

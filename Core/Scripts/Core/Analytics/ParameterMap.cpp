@@ -42,10 +42,7 @@ bool ParameterMap::Remove(const std::string& key)
     return true;
 }
 
-bool ParameterMap::ContainsKey(const std::string& key) const
-{
-    return Find(key) != nullptr;
-}
+bool ParameterMap::ContainsKey(const std::string& key) const { return Find(key) != nullptr; }
 
 const ParameterValue* ParameterMap::Find(const std::string& key) const
 {

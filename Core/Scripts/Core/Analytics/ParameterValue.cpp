@@ -17,9 +17,6 @@ struct TextOf {
 
 } // namespace
 
-std::string ParameterValue::ToText() const
-{
-    return std::visit(TextOf{}, value_);
-}
+std::string ParameterValue::ToText() const { return std::visit(TextOf{}, value_); }
 
 } // namespace QVR::Core::Analytics

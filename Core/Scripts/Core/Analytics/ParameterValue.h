@@ -17,8 +17,11 @@ struct EnumValue {
 
 // Any enumeration that has a ToString(value) beside it (found by argument-dependent lookup).
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) {
-    { ToString(e) } -> std::convertible_to<std::string>;
+concept NamedEnum = std::is_enum_v<E> && requires(E e)
+{
+    {
+        ToString(e)
+        } -> std::convertible_to<std::string>;
 };
 
 // One value of an event's parameter map. Listeners that need text use ToText(): texts as they are,
@@ -35,18 +38,22 @@ public:
     ParameterValue(bool value) : value_(value) {}
     ParameterValue(EnumValue value) : value_(std::move(value)) {}
     template <NamedEnum E>
-    ParameterValue(E value)
-        : value_(EnumValue{std::string(ToString(value)), static_cast<std::int64_t>(value)})
-    {
-    }
+    ParameterValue(E value) : value_(EnumValue{std::string(ToString(value)), static_cast<std::int64_t>(value)})
+    {}
 
     std::string ToText() const;
 
     template <typename T>
-    bool Is() const { return std::holds_alternative<T>(value_); }
+    bool Is() const
+    {
+        return std::holds_alternative<T>(value_);
+    }
     // Throws std::bad_variant_access when the value holds another type.
     template <typename T>
-    const T& Get() const { return std::get<T>(value_); }
+    const T& Get() const
+    {
+        return std::get<T>(value_);
+    }
     const Storage& storage() const { return value_; }
 
     bool operator==(const ParameterValue&) const = default;

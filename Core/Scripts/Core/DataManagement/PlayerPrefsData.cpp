@@ -80,7 +80,10 @@ Engine::Json PlayerPrefsData::GetJsonNode(const std::string& key, const std::opt
 
 void PlayerPrefsData::SetInt(const std::string& key, int value) { PlayerPrefs::SetInt(key, value); }
 void PlayerPrefsData::SetFloat(const std::string& key, float value) { PlayerPrefs::SetFloat(key, value); }
-void PlayerPrefsData::SetString(const std::string& key, const std::string& value) { PlayerPrefs::SetString(key, value); }
+void PlayerPrefsData::SetString(const std::string& key, const std::string& value)
+{
+    PlayerPrefs::SetString(key, value);
+}
 void PlayerPrefsData::SetLong(const std::string& key, std::int64_t value) { Utils::PlayerPrefsX::SetLong(key, value); }
 
 void PlayerPrefsData::SetDouble(const std::string& key, double value)

@@ -34,10 +34,7 @@ void PlayerPrefsX::SplitLong(std::int64_t value, int& lowBits, int& highBits)
     highBits = static_cast<int>(static_cast<std::uint32_t>(bits >> 32));
 }
 
-void PlayerPrefsX::SetDateTime(const std::string& key, const Engine::DateTime& value)
-{
-    SetLong(key, value.Ticks());
-}
+void PlayerPrefsX::SetDateTime(const std::string& key, const Engine::DateTime& value) { SetLong(key, value.Ticks()); }
 
 Engine::DateTime PlayerPrefsX::GetDateTime(const std::string& key, const Engine::DateTime& defaultValue)
 {

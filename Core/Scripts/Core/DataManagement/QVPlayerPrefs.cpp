@@ -69,8 +69,7 @@ void QVPlayerPrefs::KeepUnreadable(const std::string& text)
                 PlayerPrefs::SetString(backupKey, text);
             }
             Engine::Debug::LogWarning("QVPlayerPrefs: the saved data under \"" + key_ +
-                                      "\" is not a JSON object; kept it under \"" + backupKey +
-                                      "\" and started empty");
+                                      "\" is not a JSON object; kept it under \"" + backupKey + "\" and started empty");
             return;
         }
     }
@@ -96,12 +95,9 @@ std::optional<std::string> QVPlayerPrefs::TextOf(const std::string& key)
         return std::nullopt;
     }
     switch (member->type()) {
-    case Json::value_t::string:
-        return member->get<std::string>();
-    case Json::value_t::boolean:
-        return Engine::TextForm::Bool(member->get<bool>());
-    case Json::value_t::number_integer:
-        return Engine::TextForm::Int(member->get<std::int64_t>());
+    case Json::value_t::string: return member->get<std::string>();
+    case Json::value_t::boolean: return Engine::TextForm::Bool(member->get<bool>());
+    case Json::value_t::number_integer: return Engine::TextForm::Int(member->get<std::int64_t>());
     case Json::value_t::number_unsigned: {
         const auto value = member->get<std::uint64_t>();
         if (value <= static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) {
@@ -109,13 +105,10 @@ std::optional<std::string> QVPlayerPrefs::TextOf(const std::string& key)
         }
         return member->dump();
     }
-    case Json::value_t::number_float:
-        return Engine::TextForm::Double(member->get<double>());
+    case Json::value_t::number_float: return Engine::TextForm::Double(member->get<double>());
     case Json::value_t::object:
-    case Json::value_t::array:
-        return Indented(*member);
-    default:
-        return std::nullopt;
+    case Json::value_t::array: return Indented(*member);
+    default: return std::nullopt;
     }
 }
 
@@ -173,7 +166,10 @@ Json QVPlayerPrefs::GetToken(const std::string& key)
 
 bool QVPlayerPrefs::Get(const std::string& key, bool defaultValue) { return GetBool(key, defaultValue); }
 int QVPlayerPrefs::Get(const std::string& key, int defaultValue) { return GetInt(key, defaultValue); }
-std::int64_t QVPlayerPrefs::Get(const std::string& key, std::int64_t defaultValue) { return GetLong(key, defaultValue); }
+std::int64_t QVPlayerPrefs::Get(const std::string& key, std::int64_t defaultValue)
+{
+    return GetLong(key, defaultValue);
+}
 float QVPlayerPrefs::Get(const std::string& key, float defaultValue) { return GetFloat(key, defaultValue); }
 double QVPlayerPrefs::Get(const std::string& key, double defaultValue) { return GetDouble(key, defaultValue); }
 
@@ -206,7 +202,10 @@ void QVPlayerPrefs::Set(const std::string& key, std::int64_t value) { Set(key, J
 void QVPlayerPrefs::Set(const std::string& key, float value) { Set(key, Json(Engine::FloatToJsonNumber(value))); }
 void QVPlayerPrefs::Set(const std::string& key, double value) { Set(key, Json(value)); }
 void QVPlayerPrefs::Set(const std::string& key, const std::string& value) { Set(key, Json(value)); }
-void QVPlayerPrefs::Set(const std::string& key, const char* value) { Set(key, std::string(value != nullptr ? value : "")); }
+void QVPlayerPrefs::Set(const std::string& key, const char* value)
+{
+    Set(key, std::string(value != nullptr ? value : ""));
+}
 void QVPlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
 void QVPlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
 void QVPlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }

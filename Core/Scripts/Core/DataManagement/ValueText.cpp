@@ -84,7 +84,8 @@ std::optional<std::int64_t> ValueText::ParseLong(const std::string& text) { retu
 std::optional<float> ValueText::ParseFloat(const std::string& text) { return ParseWhole<float>(text); }
 std::optional<double> ValueText::ParseDouble(const std::string& text) { return ParseWhole<double>(text); }
 
-Engine::Json ValueText::JsonNode(const std::optional<std::string>& stored, const std::optional<std::string>& defaultText)
+Engine::Json ValueText::JsonNode(const std::optional<std::string>& stored,
+                                 const std::optional<std::string>& defaultText)
 {
     if (stored) {
         Engine::Json node = Engine::ParseJson(*stored);

@@ -24,7 +24,8 @@ public:
 
     // The stored JSON text's node; when there is none or it is not JSON, the default text's node; a
     // null node when neither gives one.
-    static Engine::Json JsonNode(const std::optional<std::string>& stored, const std::optional<std::string>& defaultText);
+    static Engine::Json JsonNode(const std::optional<std::string>& stored,
+                                 const std::optional<std::string>& defaultText);
 };
 
 } // namespace QVR::Core::DataManagement

@@ -7,10 +7,7 @@
 
 namespace QVR::Core::Logging {
 
-void ConsoleWriter::Enable(Engine::Logger& logger)
-{
-    logger.SetLogHandler(std::make_shared<ConsoleWriter>());
-}
+void ConsoleWriter::Enable(Engine::Logger& logger) { logger.SetLogHandler(std::make_shared<ConsoleWriter>()); }
 
 void ConsoleWriter::LogFormat(Engine::LogType type, const Engine::Object* context, const std::string& message)
 {

@@ -24,7 +24,7 @@ namespace {
 
 const std::array<QVLog*, 7>& Channels()
 {
-    static const std::array<QVLog*, 7> channels{&QVLog::GamePlay,  &QVLog::QVR,           &QVLog::Ads,
+    static const std::array<QVLog*, 7> channels{&QVLog::GamePlay,     &QVLog::QVR,       &QVLog::Ads,
                                                 &QVLog::RemoteConfig, &QVLog::Analytics, &QVLog::RemoteContent,
                                                 &QVLog::Multiplayer};
     return channels;
@@ -66,10 +66,7 @@ QVLog::QVLog(std::string tag, std::int32_t bitValue) : tag(std::move(tag)), cont
     Init();
 }
 
-void QVLog::Init()
-{
-    SetIsOn((contextBitValue & ~ContextMask.load(std::memory_order_relaxed)) == 0);
-}
+void QVLog::Init() { SetIsOn((contextBitValue & ~ContextMask.load(std::memory_order_relaxed)) == 0); }
 
 void QVLog::SetContextMask(std::int32_t mask)
 {
@@ -121,19 +118,10 @@ void QVLog::Flush()
     }
 }
 
-void QVLog::DisposeAll()
-{
-    QVLogFileWriter::DisableFileWriter(logger());
-}
+void QVLog::DisposeAll() { QVLogFileWriter::DisableFileWriter(logger()); }
 
-Engine::Logger& QVLog::logger()
-{
-    return Engine::Debug::unityLogger();
-}
+Engine::Logger& QVLog::logger() { return Engine::Debug::unityLogger(); }
 
-std::string QVLog::Entry(const std::string& message) const
-{
-    return "[" + tag + "] " + message;
-}
+std::string QVLog::Entry(const std::string& message) const { return "[" + tag + "] " + message; }
 
 } // namespace QVR::Core::Logging

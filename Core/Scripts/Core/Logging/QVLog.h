@@ -97,8 +97,7 @@ private:
     // initialiser, whatever the link order.
     constexpr QVLog(const char* tag, std::int32_t bitValue, std::int32_t initialMask)
         : tag(tag), contextBitValue(bitValue), isOn_((bitValue & ~initialMask) == 0)
-    {
-    }
+    {}
 
     std::string Entry(const std::string& message) const;
 

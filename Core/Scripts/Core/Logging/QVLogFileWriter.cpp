@@ -14,10 +14,7 @@ QVLogFileWriter::QVLogFileWriter(const std::string& path)
     CreateWriter(path);
 }
 
-QVLogFileWriter::~QVLogFileWriter()
-{
-    Dispose();
-}
+QVLogFileWriter::~QVLogFileWriter() { Dispose(); }
 
 std::shared_ptr<QVLogFileWriter> QVLogFileWriter::EnableFileWriter(const std::string& fileName, Engine::Logger& logger,
                                                                    bool appendStackTrace)

@@ -6,15 +6,9 @@ namespace QVR::Core::Modules {
 
 Engine::Ref<Authentication_Core> Authentication_Core::instance_;
 
-Authentication_Core* Authentication_Core::Instance()
-{
-    return instance_.get();
-}
+Authentication_Core* Authentication_Core::Instance() { return instance_.get(); }
 
-void Authentication_Core::SetInstance(Authentication_Core* instance)
-{
-    instance_.Reset(instance);
-}
+void Authentication_Core::SetInstance(Authentication_Core* instance) { instance_.Reset(instance); }
 
 bool Authentication_Core::IsLoggedIn()
 {

@@ -25,10 +25,7 @@ const bool resetRegistered = [] {
 
 } // namespace
 
-FBInstant_Core* FBInstant_Core::Instance()
-{
-    return instance_.get();
-}
+FBInstant_Core* FBInstant_Core::Instance() { return instance_.get(); }
 
 void FBInstant_Core::Init(QVRManager& manager)
 {
@@ -40,10 +37,7 @@ void FBInstant_Core::Init(QVRManager& manager)
     QVPlayerPrefs::OnGameDataSave.Subscribe([this](const Engine::Json& data) { SaveGameData(data); }, this);
 }
 
-void FBInstant_Core::TriggerGameDataUpdated(const Engine::Json& data)
-{
-    QVPlayerPrefs::SetGlobalData(data);
-}
+void FBInstant_Core::TriggerGameDataUpdated(const Engine::Json& data) { QVPlayerPrefs::SetGlobalData(data); }
 
 void FBInstant_Core::TriggerOnProfilePicReady(Texture texture2D)
 {
@@ -51,21 +45,12 @@ void FBInstant_Core::TriggerOnProfilePicReady(Texture texture2D)
     OnProfilePicReady.Invoke(profilePic_);
 }
 
-void FBInstant_Core::TriggerOnFbPaused(bool isPaused)
-{
-    OnFbPaused.Invoke(isPaused);
-}
+void FBInstant_Core::TriggerOnFbPaused(bool isPaused) { OnFbPaused.Invoke(isPaused); }
 
-void FBInstant_Core::TriggerOnFbInstantInitialized()
-{
-    OnFbInstantInitialized.Invoke();
-}
+void FBInstant_Core::TriggerOnFbInstantInitialized() { OnFbInstantInitialized.Invoke(); }
 
 void FBInstant_Core::ResetGameData() {}
 
-void FBInstant_Core::OnDestroy()
-{
-    QVPlayerPrefs::OnGameDataSave.UnsubscribeOwner(this);
-}
+void FBInstant_Core::OnDestroy() { QVPlayerPrefs::OnGameDataSave.UnsubscribeOwner(this); }
 
 } // namespace QVR::Core::Modules

@@ -35,15 +35,9 @@ Engine::Transform* HostTransform()
 
 } // namespace
 
-ProxyAnalytics_Core* ProxyAnalytics_Core::Instance()
-{
-    return instance_.get();
-}
+ProxyAnalytics_Core* ProxyAnalytics_Core::Instance() { return instance_.get(); }
 
-void ProxyAnalytics_Core::SetInstance(ProxyAnalytics_Core* instance)
-{
-    instance_.Reset(instance);
-}
+void ProxyAnalytics_Core::SetInstance(ProxyAnalytics_Core* instance) { instance_.Reset(instance); }
 
 bool ProxyAnalytics_Core::IsActivePeer()
 {
@@ -63,15 +57,9 @@ bool ProxyAnalytics_Core::OverrideTitle()
     return module != nullptr && module->overrideTitle;
 }
 
-int ProxyAnalytics_Core::ConsentShowCount()
-{
-    return Engine::PlayerPrefs::GetInt(ConsentShowCountKey, 0);
-}
+int ProxyAnalytics_Core::ConsentShowCount() { return Engine::PlayerPrefs::GetInt(ConsentShowCountKey, 0); }
 
-void ProxyAnalytics_Core::SetConsentShowCount(int count)
-{
-    Engine::PlayerPrefs::SetInt(ConsentShowCountKey, count);
-}
+void ProxyAnalytics_Core::SetConsentShowCount(int count) { Engine::PlayerPrefs::SetInt(ConsentShowCountKey, count); }
 
 Engine::Routine ProxyAnalytics_Core::ShowDialogBoxAsync(std::string agreeText, std::string disagreeText)
 {
@@ -99,10 +87,7 @@ Engine::Routine ProxyAnalytics_Core::PeerOptOutAsync()
     co_await UI::AsyncOperationUI::Show(module->OnPeerOptOutAsync(), HostTransform(), OverlayTimeLimit).Run();
 }
 
-void ProxyAnalytics_Core::ProxyOptInStatus(bool status)
-{
-    OnProxyOptInStatus.Invoke(status);
-}
+void ProxyAnalytics_Core::ProxyOptInStatus(bool status) { OnProxyOptInStatus.Invoke(status); }
 
 void ProxyAnalytics_Core::TriggerOnConsentBoxVisible()
 {

@@ -48,8 +48,8 @@ bool RemoteConfig_Core::IsInitialized() { return isInitialized; }
 
 Logging::QVLog& RemoteConfig_Core::logger() { return Logging::QVLog::RemoteConfig; }
 
-Engine::Event<DataManagement::IDataSource*>::Token RemoteConfig_Core::RegisterConfigUpdateListener(
-    ConfigUpdateListener listener)
+Engine::Event<DataManagement::IDataSource*>::Token
+RemoteConfig_Core::RegisterConfigUpdateListener(ConfigUpdateListener listener)
 {
     const auto token = OnConfigUpdated.Subscribe(listener);
     if (IsInitialized()) {

@@ -25,15 +25,9 @@ const bool resetRegistered = [] {
 
 } // namespace
 
-YandexSDK_Core* YandexSDK_Core::Instance()
-{
-    return instance_.get();
-}
+YandexSDK_Core* YandexSDK_Core::Instance() { return instance_.get(); }
 
-void YandexSDK_Core::SetInstance(YandexSDK_Core* instance)
-{
-    instance_.Reset(instance);
-}
+void YandexSDK_Core::SetInstance(YandexSDK_Core* instance) { instance_.Reset(instance); }
 
 void YandexSDK_Core::SaveGameData()
 {
@@ -67,14 +61,8 @@ void YandexSDK_Core::TriggerGameDataUpdated(const Engine::Json& data)
     OnGameDataUpdated.Invoke(_gameData);
 }
 
-void YandexSDK_Core::TriggerRewardedAdStatus(bool isPaused)
-{
-    OnRewardedAdStatus.Invoke(isPaused);
-}
+void YandexSDK_Core::TriggerRewardedAdStatus(bool isPaused) { OnRewardedAdStatus.Invoke(isPaused); }
 
-void YandexSDK_Core::TriggerInterstitialAdStatus(bool isActive)
-{
-    OnInterstitialAdStatus.Invoke(isActive);
-}
+void YandexSDK_Core::TriggerInterstitialAdStatus(bool isActive) { OnInterstitialAdStatus.Invoke(isActive); }
 
 } // namespace QVR::Core::Modules

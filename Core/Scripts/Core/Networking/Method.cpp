@@ -5,14 +5,10 @@ namespace QVR::Core::Networking {
 const char* ToString(Method method)
 {
     switch (method) {
-    case Method::HEAD:
-        return "HEAD";
-    case Method::GET:
-        return "GET";
-    case Method::POST:
-        return "POST";
-    case Method::DELETE:
-        return "DELETE";
+    case Method::HEAD: return "HEAD";
+    case Method::GET: return "GET";
+    case Method::POST: return "POST";
+    case Method::DELETE: return "DELETE";
     }
     return "";
 }

@@ -29,7 +29,8 @@ Engine::Routine Network::Ping(std::string url, int timeout, std::function<void(b
     }
 }
 
-std::shared_ptr<Engine::HttpRequest> Network::JsonGetRequest(const std::string& url, const std::optional<std::string>& token)
+std::shared_ptr<Engine::HttpRequest> Network::JsonGetRequest(const std::string& url,
+                                                             const std::optional<std::string>& token)
 {
     auto request = Engine::HttpRequest::Get(url);
     request->SetRequestHeader("Content-Type", "application/json");

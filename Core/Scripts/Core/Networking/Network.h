@@ -36,7 +36,8 @@ public:
     static Engine::Routine GETAsync(std::string url, std::optional<std::string> token, std::function<void(T)> onResult);
 
 private:
-    static std::shared_ptr<Engine::HttpRequest> JsonGetRequest(const std::string& url, const std::optional<std::string>& token);
+    static std::shared_ptr<Engine::HttpRequest> JsonGetRequest(const std::string& url,
+                                                               const std::optional<std::string>& token);
     static std::string ReadJsonBody(const Engine::HttpRequest& request);
 };
 

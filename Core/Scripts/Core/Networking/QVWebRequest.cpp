@@ -14,11 +14,20 @@ QVWebRequest::QVWebRequest(Networking::Method method, std::string uri) : Uri(std
     }
 }
 
-std::shared_ptr<QVWebRequest> QVWebRequest::Head(std::string uri) { return std::make_shared<QVWebRequest>(Networking::Method::HEAD, std::move(uri)); }
+std::shared_ptr<QVWebRequest> QVWebRequest::Head(std::string uri)
+{
+    return std::make_shared<QVWebRequest>(Networking::Method::HEAD, std::move(uri));
+}
 
-std::shared_ptr<QVWebRequest> QVWebRequest::Get(std::string uri) { return std::make_shared<QVWebRequest>(Networking::Method::GET, std::move(uri)); }
+std::shared_ptr<QVWebRequest> QVWebRequest::Get(std::string uri)
+{
+    return std::make_shared<QVWebRequest>(Networking::Method::GET, std::move(uri));
+}
 
-std::shared_ptr<QVWebRequest> QVWebRequest::Post(std::string uri) { return std::make_shared<QVWebRequest>(Networking::Method::POST, std::move(uri)); }
+std::shared_ptr<QVWebRequest> QVWebRequest::Post(std::string uri)
+{
+    return std::make_shared<QVWebRequest>(Networking::Method::POST, std::move(uri));
+}
 
 std::shared_ptr<QVWebRequest> QVWebRequest::Delete(std::string uri)
 {
@@ -61,21 +70,15 @@ std::shared_ptr<Engine::HttpRequest> QVWebRequest::BuildRequest(const QVWebReque
 {
     std::shared_ptr<Engine::HttpRequest> request;
     switch (config.Method) {
-    case Networking::Method::HEAD:
-        request = Engine::HttpRequest::Head(config.Uri);
-        break;
-    case Networking::Method::GET:
-        request = Engine::HttpRequest::Get(config.Uri);
-        break;
-    case Networking::Method::DELETE:
-        request = Engine::HttpRequest::Delete(config.Uri);
-        break;
+    case Networking::Method::HEAD: request = Engine::HttpRequest::Head(config.Uri); break;
+    case Networking::Method::GET: request = Engine::HttpRequest::Get(config.Uri); break;
+    case Networking::Method::DELETE: request = Engine::HttpRequest::Delete(config.Uri); break;
     case Networking::Method::POST:
         request = config.FormData ? Engine::HttpRequest::Post(config.Uri, *config.FormData)
-                                  : Engine::HttpRequest::Post(config.Uri, config.PostData.value_or(""), config.ContentType.value_or(""));
+                                  : Engine::HttpRequest::Post(config.Uri, config.PostData.value_or(""),
+                                                              config.ContentType.value_or(""));
         break;
-    default:
-        throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'Method')");
+    default: throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'Method')");
     }
     if (config.Payload) {
         request->SetBody(*config.Payload, config.ContentType.value_or(""));

@@ -22,7 +22,8 @@ namespace {
 
 std::string Lower(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -54,7 +55,10 @@ bool Storage::FileExists(const std::string& filePath) { return fs::is_regular_fi
 
 void Storage::DirCreate(const std::string& dirPath) { fs::create_directories(GetFullPath(dirPath)); }
 
-std::string Storage::GetFullPath(const std::string& filePath) { return Engine::Application::persistentDataPath() + "/" + filePath; }
+std::string Storage::GetFullPath(const std::string& filePath)
+{
+    return Engine::Application::persistentDataPath() + "/" + filePath;
+}
 
 void Storage::EnsureDir(const std::string& filePath)
 {
@@ -92,7 +96,8 @@ void Storage::DirDelete(const std::string& dirPath)
     const std::string full = GetFullPath(dirPath);
     try {
         if (!fs::is_directory(full)) {
-            throw fs::filesystem_error("Could not find the folder", full, std::make_error_code(std::errc::no_such_file_or_directory));
+            throw fs::filesystem_error("Could not find the folder", full,
+                                       std::make_error_code(std::errc::no_such_file_or_directory));
         }
         fs::remove_all(full);
     } catch (const std::exception& e) {
@@ -184,7 +189,8 @@ Engine::Texture2D Storage::LoadTexture2D(const std::string& path)
     const std::string full = GetFullPath(path);
     std::ifstream in(full, std::ios::binary);
     if (!in) {
-        throw fs::filesystem_error("Could not find the file", full, std::make_error_code(std::errc::no_such_file_or_directory));
+        throw fs::filesystem_error("Could not find the file", full,
+                                   std::make_error_code(std::errc::no_such_file_or_directory));
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Engine::Texture2D texture("", 4, 4);

@@ -59,7 +59,8 @@ public:
     static Engine::Texture2D LoadTexture2D(const std::string& path);
     // Loads a picture file through a local-file request; `onComplete` gets the texture, or none
     // after two error entries (the error text, then the address). Called exactly once.
-    static Engine::Routine LoadTexture(std::string path, std::function<void(std::optional<Engine::Texture2D>)> onComplete);
+    static Engine::Routine LoadTexture(std::string path,
+                                       std::function<void(std::optional<Engine::Texture2D>)> onComplete);
 
 private:
     static bool AnyFileWithExtension(const std::string& dirPath, const std::vector<std::string>& extensions);

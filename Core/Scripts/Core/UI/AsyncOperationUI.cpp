@@ -45,10 +45,7 @@ Engine::Routine AsyncOperationUI::Run()
     }
 }
 
-bool AsyncOperationUI::IsShowing() const
-{
-    return gameObject().activeInHierarchy() && !IsPendingDestroy();
-}
+bool AsyncOperationUI::IsShowing() const { return gameObject().activeInHierarchy() && !IsPendingDestroy(); }
 
 void AsyncOperationUI::Update()
 {

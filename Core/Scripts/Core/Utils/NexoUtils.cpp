@@ -108,7 +108,8 @@ void NexoUtils::GetHouseAdConfig(JsonCallback callback)
     host->StartCoroutine(GetConfigAsync(HouseAdConfigUrlKey, RequestForm(), std::move(callback)));
 }
 
-void NexoUtils::GetJsonResponse(std::optional<std::string> url, std::optional<Parameters> parameters, JsonCallback callback)
+void NexoUtils::GetJsonResponse(std::optional<std::string> url, std::optional<Parameters> parameters,
+                                JsonCallback callback)
 {
     QVRManager* host = HostFor(callback);
     if (host == nullptr) {
@@ -136,7 +137,8 @@ Engine::HttpForm NexoUtils::getDefaultRequestParameters(std::optional<Engine::Ht
     fields.AddField("version", Engine::Application::version());
     fields.AddField("model", Engine::SystemInfo::deviceModel());
     fields.AddField("is_tv", Engine::TextForm::Bool(QVRManager::IsTV()));
-    fields.AddField("installed_apps", host != nullptr ? Joined(host->GetInstalledApps(), ";") : Engine::Application::identifier());
+    fields.AddField("installed_apps",
+                    host != nullptr ? Joined(host->GetInstalledApps(), ";") : Engine::Application::identifier());
     fields.AddField("os", Engine::SystemInfo::operatingSystem());
     fields.AddField("graphics_device_name", Engine::SystemInfo::graphicsDeviceName());
     fields.AddField("system_memory_size", memory);
@@ -171,11 +173,13 @@ std::string NexoUtils::GetTimezone()
 
 Engine::Routine NexoUtils::GetPreConfigMetadataAsync()
 {
-    co_await GetJsonResponseAsync(PreConfigMetadataUrl(), RequestForm(),
-                                  [](std::optional<Engine::Json> node) { Instance().OnPreConfigMetadata(std::move(node)); });
+    co_await GetJsonResponseAsync(PreConfigMetadataUrl(), RequestForm(), [](std::optional<Engine::Json> node) {
+        Instance().OnPreConfigMetadata(std::move(node));
+    });
 }
 
-Engine::Routine NexoUtils::GetJsonResponseAsync(std::optional<std::string> url, Engine::HttpForm form, JsonCallback callback)
+Engine::Routine NexoUtils::GetJsonResponseAsync(std::optional<std::string> url, Engine::HttpForm form,
+                                                JsonCallback callback)
 {
     const std::string address = url.value_or("");
     const std::shared_ptr<Engine::HttpOperation> operation = DataManagement::Network::POST(address, form);

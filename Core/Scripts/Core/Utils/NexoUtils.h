@@ -49,7 +49,8 @@ public:
     static void GetAdConfig(JsonCallback callback);
     // Never served: calls back with no document once the pre-configuration has ended.
     static void GetHouseAdConfig(JsonCallback callback);
-    static void GetJsonResponse(std::optional<std::string> url, std::optional<Parameters> parameters, JsonCallback callback);
+    static void GetJsonResponse(std::optional<std::string> url, std::optional<Parameters> parameters,
+                                JsonCallback callback);
 
     // The device form's default fields appended to `form` (a new one when none).
     static Engine::HttpForm getDefaultRequestParameters(std::optional<Engine::HttpForm> form);
@@ -61,7 +62,8 @@ public:
 
 private:
     Engine::Routine GetPreConfigMetadataAsync();
-    static Engine::Routine GetJsonResponseAsync(std::optional<std::string> url, Engine::HttpForm form, JsonCallback callback);
+    static Engine::Routine GetJsonResponseAsync(std::optional<std::string> url, Engine::HttpForm form,
+                                                JsonCallback callback);
     static Engine::Routine GetConfigAsync(std::string key, Engine::HttpForm form, JsonCallback callback);
 
     static QVRManager* HostFor(const JsonCallback& callback);

@@ -16,7 +16,8 @@ NotificationManager& NotificationManager::Instance()
 
 Modules::RC_Variable<Engine::Json>& NotificationManager::notification_config()
 {
-    static Modules::RC_Variable<Engine::Json>& variable = Modules::RC_Variable<Engine::Json>::Get("notification_config");
+    static Modules::RC_Variable<Engine::Json>& variable =
+        Modules::RC_Variable<Engine::Json>::Get("notification_config");
     return variable;
 }
 

@@ -51,7 +51,8 @@ bool PreConfigMetadata::AsBool(const Engine::Json& value)
     }
     if (value.is_string()) {
         std::string text = value.get<std::string>();
-        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         return text == "true";
     }
     return false;

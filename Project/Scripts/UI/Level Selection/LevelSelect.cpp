@@ -36,8 +36,9 @@ Engine::Routine LevelSelect::EnterAsync(BaseScreen* previous)
         audio->PlayMusicEffect(audio->menuMusic.get(), 0.0f, MenuMusicVolume, false, MenuMusicFadeSeconds);
     }
     if (Engine::ScrollRect* scroll = verticalScroll.get()) {
-        const bool levelOneStep = !PlayerData::IsUiTutorialComplete() &&
-                                  PlayerData::UiTotorialState() == static_cast<int>(UiTutorial::UiTutorialState::Level1);
+        const bool levelOneStep =
+            !PlayerData::IsUiTutorialComplete() &&
+            PlayerData::UiTotorialState() == static_cast<int>(UiTutorial::UiTutorialState::Level1);
         scroll->SetEnabled(!levelOneStep);
     }
     ShowProgress();

@@ -70,7 +70,8 @@ TEST_F(AndroidBridgeTest, WrappersPassArgumentsAndAnswersThroughOneKeptHandle)
     JavaRuntime::Install(kBridge)
         .Returns("getCurrentTimezone", "Asia/Kolkata")
         .Returns("a_getListOfInstalledApps", std::vector<std::string>{"com.whatsapp", "com.quorvel.runner2"})
-        .OnStatic("isAppInstalled", [](const JavaArgs& args) { return JavaValue(*args.at(0).AsString() == "com.whatsapp"); })
+        .OnStatic("isAppInstalled",
+                  [](const JavaArgs& args) { return JavaValue(*args.at(0).AsString() == "com.whatsapp"); })
         .Returns("isInternetConnected", true)
         .Returns("scheduleNotification", nullptr)
         .Returns("openUrl", nullptr);

@@ -57,8 +57,8 @@ TEST_F(DialogBoxTest, ShowsWithListenerAndTextsInOrderAndReleasesTheClass)
 
 TEST_F(DialogBoxTest, AFailingShowIsPassedOnAfterTheClassIsReleased)
 {
-    JavaRuntime::Install(kDialogClass).Throws("ShowDialogBox", "android.view.WindowManager$BadTokenException",
-                                              "Unable to add window");
+    JavaRuntime::Install(kDialogClass)
+        .Throws("ShowDialogBox", "android.view.WindowManager$BadTokenException", "Unable to add window");
 
     EXPECT_THROW(DialogBox::Show("Quit?", "Yes", "No"), JavaException);
     EXPECT_EQ(JavaRuntime::Releases(kDialogClass), 1);

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+using Engine::LogType;
 using QVR::Core::Logging::QVLog;
 using QVR::Core::Utils::Extension::LogExtensions;
 using QVR::Core::Utils::Extension::StringExtensions;
-using Engine::LogType;
 
 namespace {
 
@@ -30,8 +30,8 @@ TEST_F(LogShortcutsTest, TextGoesThroughTheChannelOrStraightToTheEngineLog)
     StringExtensions::LogError("gameplay error", &QVLog::GamePlay, nullptr);
     StringExtensions::LogError("bare error", nullptr, nullptr);
 
-    const std::vector<std::string> expected{"[QVR] on channel", "bare",       "bare warning", "[Ads] ads warning",
-                                            "[Gameplay] gameplay error", "bare error"};
+    const std::vector<std::string> expected{
+        "[QVR] on channel", "bare", "bare warning", "[Ads] ads warning", "[Gameplay] gameplay error", "bare error"};
     EXPECT_EQ(log.Messages(), expected);
     EXPECT_EQ(log.Messages(LogType::Warning), (std::vector<std::string>{"bare warning", "[Ads] ads warning"}));
 }
@@ -46,8 +46,8 @@ TEST_F(LogShortcutsTest, ComponentShortcutsUseTheGameplayChannel)
     LogExtensions::LogError(component, "fell");
     LogExtensions::LogException(component, std::runtime_error("lost"));
 
-    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"[Gameplay] jump", "[Gameplay] late", "[Gameplay] fell",
-                                                        "[Gameplay] lost"}));
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"[Gameplay] jump", "[Gameplay] late", "[Gameplay] fell", "[Gameplay] lost"}));
     EXPECT_EQ(log.Messages(LogType::Exception), std::vector<std::string>{"[Gameplay] lost"});
 }
 

@@ -173,7 +173,9 @@ TEST_F(FeedbackPlayerTest, ASequenceRunsItsItemsAtTheirDelaysBehindItsPauses)
     EXPECT_TRUE(hint.activeSelf());
     Seconds(2.0);
     EXPECT_FALSE(hint.activeSelf());
-    const auto at = [start](const char* what, int frames) { return std::string(what) + "@" + std::to_string(start + frames); };
+    const auto at = [start](const char* what, int frames) {
+        return std::string(what) + "@" + std::to_string(start + frames);
+    };
     // Pause to 0.5 s; pings at 0.75, 1.0 and 1.25 s; the hide at 1.5 s ends the sequence.
     EXPECT_EQ(calls, (std::vector<std::string>{at("played", 0), at("ping", 45), at("ping", 60), at("ping", 75),
                                                at("completed", 90)}));

@@ -46,9 +46,8 @@ struct SliderCase {
 TEST_F(UIControls, ASliderHoldsItsValueInRangeAndToWholeNumbers)
 {
     const std::vector<SliderCase> cases = {
-        {0.0f, 10.0f, false, -5.0f, 0.0f}, {0.0f, 10.0f, false, 15.0f, 10.0f},
-        {0.0f, 10.0f, false, 3.4f, 3.4f},  {0.0f, 10.0f, true, 3.4f, 3.0f},
-        {0.0f, 10.0f, true, 3.6f, 4.0f},   {0.0f, 10.0f, true, 2.5f, 2.0f},
+        {0.0f, 10.0f, false, -5.0f, 0.0f}, {0.0f, 10.0f, false, 15.0f, 10.0f}, {0.0f, 10.0f, false, 3.4f, 3.4f},
+        {0.0f, 10.0f, true, 3.4f, 3.0f},   {0.0f, 10.0f, true, 3.6f, 4.0f},    {0.0f, 10.0f, true, 2.5f, 2.0f},
         {0.0f, 10.0f, true, 12.7f, 10.0f}, {1.0f, 5.0f, false, 0.0f, 1.0f},
     };
     for (const SliderCase& c : cases) {
@@ -96,7 +95,8 @@ TEST_F(UIControls, ImageFillIsHeldWithinZeroAndOne)
 {
     Image& meter = GameObject::Create("Meter").AddComponent<Image>();
     EXPECT_FLOAT_EQ(meter.fillAmount(), 1.0f);
-    for (const auto& [set, expected] : std::vector<std::pair<float, float>>{{-0.5f, 0.0f}, {0.25f, 0.25f}, {1.5f, 1.0f}}) {
+    for (const auto& [set, expected] :
+         std::vector<std::pair<float, float>>{{-0.5f, 0.0f}, {0.25f, 0.25f}, {1.5f, 1.0f}}) {
         meter.SetFillAmount(set);
         EXPECT_FLOAT_EQ(meter.fillAmount(), expected) << set;
     }

@@ -168,10 +168,12 @@ TEST_F(UIPress, VisibleWhileActiveAndNotFadedOut)
              t.panelGroup->SetIgnoreParentGroups(true);
          },
          true},
-        {"faded-out group disabled", [](UIPress& t) {
+        {"faded-out group disabled",
+         [](UIPress& t) {
              t.canvasGroup->SetAlpha(0.0f);
              t.canvasGroup->SetEnabled(false);
-         }, true},
+         },
+         true},
         {"parent inactive", [](UIPress& t) { t.panel->SetActive(false); }, false},
     };
     for (const Visibility& c : cases) {

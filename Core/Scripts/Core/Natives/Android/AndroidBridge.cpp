@@ -12,10 +12,7 @@ namespace QVR::Core::Natives::Android {
 
 namespace {
 
-void LogFailure()
-{
-    Engine::Debug::LogException(std::current_exception());
-}
+void LogFailure() { Engine::Debug::LogException(std::current_exception()); }
 
 } // namespace
 

@@ -6,10 +6,7 @@ namespace QVR::Core::Natives::Android {
 
 CrashFixProxy::CrashFixProxy() : JavaProxy(JavaInterfaceName) {}
 
-void CrashFixProxy::FixedCrash()
-{
-    Engine::Debug::Log(FixedLine);
-}
+void CrashFixProxy::FixedCrash() { Engine::Debug::Log(FixedLine); }
 
 Engine::Android::JavaValue CrashFixProxy::Invoke(const std::string& methodName, const Engine::Android::JavaArgs& args)
 {

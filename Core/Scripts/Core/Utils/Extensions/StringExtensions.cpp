@@ -6,10 +6,7 @@
 
 namespace QVR::Core::Utils::Extension {
 
-void StringExtensions::Log(const std::string& text, const Logging::QVLog* channel)
-{
-    Log(text, channel, nullptr);
-}
+void StringExtensions::Log(const std::string& text, const Logging::QVLog* channel) { Log(text, channel, nullptr); }
 
 void StringExtensions::Log(const std::string& text, const Logging::QVLog* channel, const Engine::Object* context)
 {
@@ -20,8 +17,7 @@ void StringExtensions::Log(const std::string& text, const Logging::QVLog* channe
     }
 }
 
-void StringExtensions::LogWarning(const std::string& text, const Logging::QVLog* channel,
-                                  const Engine::Object* context)
+void StringExtensions::LogWarning(const std::string& text, const Logging::QVLog* channel, const Engine::Object* context)
 {
     if (channel != nullptr) {
         channel->LogWarning(text, context);
