@@ -18,7 +18,9 @@
 #include "Platform/Engine/Transform.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Content {
 
@@ -29,14 +31,17 @@ struct CharacterEntry {
     PowerUps ability;
     float height; // of the runner's body
     float speed;  // forward speed at the start of a run
+    // The character is available once PlayerData::CompletedLevel reaches this story level index: a
+    // plain level for Nessa, the boss level whose release comic frees each of the others.
+    int unlockAtLevel;
 };
 
-// The roster in unlock order. Each special ability is a PowerUps kind; the twins share theirs.
+// The roster in the menus' order. Each special ability is a PowerUps kind; the twins share theirs.
 constexpr CharacterEntry Roster[] = {
-    {"Toran", PowerUps::EpicCharge, 1.8f, 12.0f},    {"Nessa", PowerUps::EnchantedCharm, 1.6f, 12.0f},
-    {"Pip", PowerUps::MegaLeap, 1.1f, 12.5f},        {"Koko", PowerUps::RollCharge, 1.2f, 12.5f},
-    {"Grub", PowerUps::Tornado, 1.7f, 11.5f},        {"Oriel", PowerUps::MightyCape, 1.7f, 12.0f},
-    {"Zep", PowerUps::ScoreMultiplier, 1.4f, 12.0f}, {"Zap", PowerUps::ScoreMultiplier, 1.4f, 12.0f},
+    {"Toran", PowerUps::EpicCharge, 1.8f, 12.0f, 0},     {"Nessa", PowerUps::EnchantedCharm, 1.6f, 12.0f, 3},
+    {"Pip", PowerUps::MegaLeap, 1.1f, 12.5f, 5},         {"Koko", PowerUps::RollCharge, 1.2f, 12.5f, 9},
+    {"Grub", PowerUps::Tornado, 1.7f, 11.5f, 11},        {"Oriel", PowerUps::MightyCape, 1.7f, 12.0f, 15},
+    {"Zep", PowerUps::ScoreMultiplier, 1.4f, 12.0f, 13}, {"Zap", PowerUps::ScoreMultiplier, 1.4f, 12.0f, 13},
 };
 
 // The downloadable content groups and the world scenes they carry ("Pip_KungFu" carries the
@@ -150,6 +155,16 @@ void AddAssetManager()
 }
 
 } // namespace
+
+std::optional<int> CharacterUnlockLevel(std::string_view name)
+{
+    for (const CharacterEntry& entry : Roster) {
+        if (name == entry.name) {
+            return entry.unlockAtLevel;
+        }
+    }
+    return std::nullopt;
+}
 
 void RegisterCharacterRoster()
 {
