@@ -23,8 +23,13 @@ namespace Engine {
 
 using Json = nlohmann::ordered_json;
 
-// A discarded value (is_discarded()) when the text is not JSON; `error` then says why.
-Json ParseJson(const std::string& text, std::string* error = nullptr);
+// Deep enough for every document the game reads, shallow enough that walking a parsed value
+// (copy, dump, compare) cannot exhaust the stack.
+inline constexpr int JsonMaxDepth = 256;
+
+// A discarded value (is_discarded()) when the text is not JSON or nests arrays and objects deeper
+// than `maxDepth`; `error` then says why.
+Json ParseJson(const std::string& text, std::string* error = nullptr, int maxDepth = JsonMaxDepth);
 
 // Compact text; invalid UTF-8 in strings is written as U+FFFD rather than failing.
 std::string DumpJson(const Json& value);

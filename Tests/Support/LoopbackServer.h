@@ -21,7 +21,8 @@ class LoopbackServer {
 public:
     LoopbackServer() : server_(std::make_unique<httplib::Server>()) {}
 
-    // HTTPS with a certificate from Tests/Support/Certificates ("loopback", "other-host", "self-signed").
+    // HTTPS with a certificate from Tests/Support/Certificates ("loopback", "other-host", "self-signed",
+    // "expired").
     static std::unique_ptr<LoopbackServer> Https(const std::string& certificate)
     {
         const std::string pem = CertificatePath(certificate + ".pem");
@@ -36,7 +37,7 @@ public:
 
     static std::string CertificatePath(const std::string& file)
     {
-        return (std::filesystem::path(__FILE__).parent_path() / "Certificates" / file).string();
+        return (std::filesystem::path(QVR_TEST_SUPPORT_DIR) / "Certificates" / file).string();
     }
 
     static std::string ReadCertificate(const std::string& file)

@@ -412,6 +412,17 @@ TEST_F(HttpsTest, ACertificateForAnotherHostFailsEvenFromATrustedAuthority)
     EXPECT_EQ(operation->request().error(), "SSL peer certificate or SSH remote key was not OK");
 }
 
+TEST_F(HttpsTest, AnExpiredCertificateFailsEvenFromATrustedAuthorityAndNoHandlerCanRescueIt)
+{
+    HttpClient::SetTrustedAuthorities(Testing::LoopbackServer::ReadCertificate("expired-authority.pem"));
+    auto https = Serve("expired");
+    auto accepting = std::make_shared<RecordingHandler>(true);
+    auto operation = Fetch(https->Url("/hello"), accepting);
+    EXPECT_EQ(operation->request().error(), "SSL peer certificate or SSH remote key was not OK");
+    EXPECT_EQ(operation->request().text(), "");
+    EXPECT_TRUE(accepting->seen.empty());
+}
+
 TEST_F(HttpsTest, TheCertificateHandlerSeesTheServersCertificateAndMayRefuseIt)
 {
     HttpClient::SetTrustedAuthorities(Authority());

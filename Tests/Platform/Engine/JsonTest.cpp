@@ -144,6 +144,28 @@ TEST(JsonParse, NeverThrowsAndKeepsKeyOrder)
     EXPECT_EQ(R"({"zeta":1,"alpha":{"y":2,"b":3}})", DumpJson(ordered));
 }
 
+TEST(JsonParse, TextNestedDeeperThanTheLimitIsNotJson)
+{
+    // About 117 KB of nesting once overflowed the stack when the parsed value was walked.
+    const std::string deep = std::string(58000, '[') + std::string(58000, ']');
+    std::string error;
+    EXPECT_TRUE(ParseJson(deep, &error).is_discarded());
+    EXPECT_EQ("nested deeper than 256 levels", error);
+
+    std::string objects;
+    for (int i = 0; i < JsonMaxDepth; ++i) {
+        objects += i + 1 < JsonMaxDepth ? "{\"a\":" : "{";
+    }
+    objects += std::string(JsonMaxDepth, '}');
+    EXPECT_FALSE(ParseJson(objects).is_discarded());
+    EXPECT_TRUE(ParseJson("[" + objects + "]").is_discarded());
+
+    // Brackets inside strings are text, not nesting.
+    EXPECT_EQ("[[[", ParseJson("\"[[[\"", nullptr, 1).get<std::string>());
+    EXPECT_TRUE(ParseJson("[[1]]", nullptr, 1).is_discarded());
+    EXPECT_FALSE(JsonUtility::FromJson<Numbers>("{\"f\":" + deep + "}").has_value());
+}
+
 TEST(JsonParse, InvalidUtf8IsReplacedWhenWritten)
 {
     Json j = Json::object();
