@@ -192,8 +192,11 @@ void Character::OnAnimatorMove()
     const float dt = Engine::Time::deltaTime();
     const float rootMotionZ = _animator ? _animator->velocity().z : 0.0f;
     _forwardSpeed = std::max(rootMotionZ, minForwardSpeed);
-    _controller->Move(Engine::Vector3(_deltaX * laneSwitchSpeed * dt,
-                                      _verticalVelocity * Engine::Time::unscaledDeltaTime(), _forwardSpeed * dt));
+    // The flight's climb slows on scaled time, so its rise must too: on real time a pause or the
+    // resume ramp would carry the runner far past its fly height.
+    const float verticalDt = _canFly ? dt : Engine::Time::unscaledDeltaTime();
+    _controller->Move(
+        Engine::Vector3(_deltaX * laneSwitchSpeed * dt, _verticalVelocity * verticalDt, _forwardSpeed * dt));
     PlaceFollowTarget();
 }
 

@@ -12,6 +12,7 @@
 #include "Project/Scripts/Core/PlayerData.h"
 #include "Project/Scripts/Core/ScreenManager.h"
 #include "Project/Scripts/Core/Spawnner.h"
+#include "Project/Scripts/Core/Utility.h"
 #include "Project/Scripts/ScriptableObjects/SpawnData.h"
 #include "Project/Scripts/UI/Gameplay.h"
 #include "Project/Scripts/UI/LevelComplete.h"
@@ -405,6 +406,7 @@ bool Player::OnEnemyTriggered(Engine::Collider& collider, bool isEnemyMoving)
         if (CameraManager* camera = CameraManager::Instance()) {
             camera->ShakeCamera(false, 2.0f);
         }
+        Utility::Vibrate();
         ShowEffect(key, EffectSeconds, true);
     }
     _inventory.enemiesKilled += 1;

@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 void ShadowProjection::Start() { _currentShadowSize = decalSize.x; }
@@ -12,7 +13,8 @@ void ShadowProjection::ScaleShadow(float jumpStartPos, float jumpHeight)
         return;
     }
     const float rise = std::fabs(transform().position().y - jumpStartPos);
-    const float size = _currentShadowSize * (1.0f - shadowSaleDownPercent * rise / jumpHeight);
+    // High in the air (a flight, a fall from above the jump) the shrink would pass zero.
+    const float size = std::max(0.0f, _currentShadowSize * (1.0f - shadowSaleDownPercent * rise / jumpHeight));
     decalSize = Engine::Vector3(size, size, decalSize.z);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -340,6 +341,33 @@ TEST_F(RunnerMotion, FlightHoldsItsHeightAndRefusesJumpsAndSlidesUntilItEnds)
     FramesUntilLanded(apex);
     Frame();
     EXPECT_FALSE(runner->IsFlying());
+}
+
+// A pause, the tutorial's freeze or the resume ramp early in the launch slows the climb; the rise
+// must slow with it, or the runner ends far above its fly height.
+TEST_F(RunnerMotion, TheFlightNeverPassesItsHeightWhateverTheTimeScale)
+{
+    Run();
+    runner->Fly(true);
+    Frames(5);
+    const float launched = RunnerPosition().y;
+    Time::SetTimeScale(0.0f);
+    Frames(120);
+    EXPECT_FLOAT_EQ(RunnerPosition().y, launched);
+
+    Time::SetTimeScale(0.25f);
+    float highest = 0.0f;
+    for (int i = 0; i < 240; ++i) {
+        Frame();
+        highest = std::max(highest, RunnerPosition().y);
+    }
+    Time::SetTimeScale(1.0f);
+    for (int i = 0; i < 120; ++i) {
+        Frame();
+        highest = std::max(highest, RunnerPosition().y);
+    }
+    EXPECT_LE(highest, runner->flyHeight + 1e-3f);
+    EXPECT_NEAR(RunnerPosition().y, runner->flyHeight, 0.2f);
 }
 
 TEST_F(RunnerMotion, DeathStepsBackAndEndsAFlight)

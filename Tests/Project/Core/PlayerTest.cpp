@@ -3,6 +3,7 @@
 #include "Project/Scripts/Core/Constants.h"
 #include "Project/Scripts/Core/PlayerData.h"
 
+#include "Platform/Engine/Handheld.h"
 #include "Platform/Engine/Tweens.h"
 
 #include <gmock/gmock.h>
@@ -307,6 +308,7 @@ TEST_P(EnemyContact, DecidesWhoFallsAndCountsEveryDefeat)
         Activate(c.protection);
     }
     RunnerAnimator().SetBool("canAttack", true);
+    const int vibrations = Handheld::VibrationCount();
 
     EXPECT_EQ(player->OnEnemyTriggered(TaggedCollider("Enemy"), c.moving), c.dies);
     EXPECT_FALSE(RunnerAnimator().GetBool("canAttack"));
@@ -324,6 +326,7 @@ TEST_P(EnemyContact, DecidesWhoFallsAndCountsEveryDefeat)
     EXPECT_EQ(Shown("DustEffect"), !kicked);
     EXPECT_EQ(Pooled("DustEffect")->transform().parent(), &pools->transform());
     EXPECT_EQ(camera->ShakeCount(), kicked ? 1 : 0);
+    EXPECT_EQ(Handheld::VibrationCount() - vibrations, kicked ? 1 : 0);
     if (kicked) {
         EXPECT_FLOAT_EQ(camera->LastShakeAmplitude(), 2.0f);
     }
@@ -344,6 +347,16 @@ INSTANTIATE_TEST_SUITE_P(
         EnemyCase{"CapePassesMoving", "Jumping", true, PowerUps::MightyCape, false, nullptr,
                   CurveOnLane::SameLaneEnemy}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunManager, WithVibrationOffAKickShakesTheCameraButNotTheDevice)
+{
+    PlayerData::SetEnableVibration(false);
+    Into("Jumping");
+    const int vibrations = Handheld::VibrationCount();
+    EXPECT_FALSE(player->OnEnemyTriggered(TaggedCollider("Enemy"), false));
+    EXPECT_EQ(camera->ShakeCount(), 1);
+    EXPECT_EQ(Handheld::VibrationCount(), vibrations);
+}
 
 TEST_F(RunManager, APunchWhileSwitchingLeftSendsTheEnemyLeft)
 {

@@ -277,6 +277,12 @@ TEST_F(FadeAndShadowTest, TheShadowIsHalfItsWidthAtTheApexOfAJumpThatHalvesIt)
     EXPECT_NEAR(shadow.decalSize.y, 0.4f, Near);
     EXPECT_FLOAT_EQ(shadow.decalSize.z, 2.0f);
 
+    // Far above the jump's start (a flight) the shadow is gone, never turned inside out.
+    go.transform().SetPosition({0.0f, 6.0f, 0.0f});
+    shadow.ScaleShadow(0.0f, 1.2f);
+    EXPECT_FLOAT_EQ(shadow.decalSize.x, 0.0f);
+    EXPECT_FLOAT_EQ(shadow.decalSize.y, 0.0f);
+
     shadow.ResetShadow();
     EXPECT_FLOAT_EQ(shadow.decalSize.x, 0.8f);
 }
