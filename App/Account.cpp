@@ -128,7 +128,7 @@ void Account::Add(const std::string& kind, const std::string& text, Json fields)
         out_->flush();
     }
     entries_.push_back(std::move(entry));
-    if (kind != "press" && kind != "gesture" && kind != "log" && kind != "error") {
+    if (kind != "press" && kind != "gesture" && kind != "log" && kind != "error" && kind != "fallback") {
         Changed();
     }
 }
@@ -381,7 +381,7 @@ void Account::Result()
     Add("result", screen_ + ": " + RunStatsText(run), std::move(fields));
 }
 
-void Account::SaveSummary()
+void Account::SaveSummary(bool written)
 {
     const LevelManager* levels = LevelManager::Instance();
     const Player* player = Player::Instance();
@@ -392,14 +392,17 @@ void Account::SaveSummary()
         Add("run", "still playing in " + SceneName() + ": " + RunStatsText(stats), std::move(fields));
     }
     const Inventory& wallet = PlayerData::Inventory();
+    // What the file holds now; or, when the last save failed, what this session could not keep.
+    const std::string lost = written ? "" : "not written: ";
     Add("save",
-        "level " + std::to_string(PlayerData::CurrentLevel()) + " next, unlocked " +
+        lost + "level " + std::to_string(PlayerData::CurrentLevel()) + " next, unlocked " +
             std::to_string(PlayerData::UnlockedLevel()) + ", completed " +
             std::to_string(PlayerData::CompletedLevel()) + ", tutorial " +
             (PlayerData::IsTutorialComplete() ? "done" : "not done") + ", menu tutorial step " +
             std::to_string(PlayerData::UiTotorialState()) + ", consent " + std::to_string(PlayerData::PrivacyPoilcy()) +
             ", character " + PlayerData::CurrentCharacter() + ", high score " + std::to_string(PlayerData::HighScore()),
-        {{"currentLevel", PlayerData::CurrentLevel()},
+        {{"written", written},
+         {"currentLevel", PlayerData::CurrentLevel()},
          {"unlockedLevel", PlayerData::UnlockedLevel()},
          {"completedLevel", PlayerData::CompletedLevel()},
          {"tutorialComplete", PlayerData::IsTutorialComplete()},
@@ -414,13 +417,14 @@ void Account::SaveSummary()
            {"Underground", PlayerData::UndergroundHighScore()},
            {"Palace", PlayerData::PalaceHighScore()}}}});
     Add("wallet",
-        "coins " + std::to_string(wallet.coins) + ", gems " + std::to_string(wallet.gems) + ", sweetorbs " +
+        lost + "coins " + std::to_string(wallet.coins) + ", gems " + std::to_string(wallet.gems) + ", sweetorbs " +
             std::to_string(wallet.sweetorbs) + ", score " + std::to_string(wallet.score),
         {{"coins", wallet.coins},
          {"gems", wallet.gems},
          {"sweetorbs", wallet.sweetorbs},
          {"score", wallet.score},
-         {"final", true}});
+         {"final", true},
+         {"written", written}});
 }
 
 } // namespace App

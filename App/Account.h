@@ -51,7 +51,8 @@ public:
     void Detach();
     // Reads what changed on the screen and in the run; call after every frame.
     void Poll();
-    void SaveSummary();
+    // The saved progress at the end; `written` says whether the last save reached the file.
+    void SaveSummary(bool written);
 
     // The last time something a player sees changed (screens, dialogs, panels, a moving runner).
     double LastChange() const { return lastChange_; }

@@ -92,10 +92,17 @@ std::string Usage()
            "  back              the device's back key\n"
            "  wait SCREEN       hold the following steps until SCREEN is the current screen\n"
            "  end               end the session as planned\n"
-           "The session also ends one frame after the last step.\n"
+           "The session also ends one frame after the last step. A script is bound by --stuck-limit too.\n"
+           "A press at a path that names no object is a bad script; a press that cannot count says why.\n"
+           "\n"
+           "Account kinds: screen, dialog, panels, loading, press, gesture, script, tutorial, run, result,\n"
+           "analytics, wallet, error (something went wrong), fallback (a designed fallback of this machine:\n"
+           "the Java bridge without its native library, the network-off notice), log (with --log), stuck,\n"
+           "session, save.\n"
            "\n"
            "Exit codes: 0 the session ended as planned; 1 the game failed (an exception, a stuck screen,\n"
-           "the plan not done in time); 2 bad arguments or a bad script (the message names the line).\n";
+           "the plan not done in time, the save not written); 2 bad arguments, a bad script (the message\n"
+           "names the line) or a level the save has not unlocked.\n";
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv)

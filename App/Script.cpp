@@ -103,6 +103,7 @@ std::string ToString(ScriptStep::Action action)
 Script Script::Parse(const std::string& fileName, const std::string& text)
 {
     Script script;
+    script.fileName = fileName;
     std::istringstream lines(text);
     std::string raw;
     double lastAbsolute = 0.0;

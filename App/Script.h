@@ -17,6 +17,7 @@ struct ScriptStep {
 };
 
 struct Script {
+    std::string fileName;
     std::vector<ScriptStep> steps;
     std::string error; // "<file>:<line>: <problem>"; empty when the whole text read
 

@@ -1,6 +1,7 @@
 #include "App/ScriptPlayer.h"
 
 #include "App/Account.h"
+#include "App/ScriptPress.h"
 
 #include "Project/Scripts/Core/BaseScreen.h"
 #include "Project/Scripts/Core/ScreenManager.h"
@@ -43,9 +44,21 @@ void ScriptPlayer::Tick()
         using Action = ScriptStep::Action;
         switch (step.action) {
         case Action::Press: {
-            const bool counted = Engine::UI::Press(step.argument);
-            account_.Add("press", step.argument + (counted ? "" : " (did not count)") + " [" + where + "]",
-                         {{"path", step.argument}, {"counted", counted}, {"line", step.line}});
+            const ScriptPress press = ScriptPress::At(step.argument);
+            if (!press.found) {
+                // A path that names nothing is a mistake in the script, not a state of the game.
+                badStep_ = script_.fileName + ":" + std::to_string(step.line) + ": press " + step.argument +
+                           ": no object has this path";
+                ended_ = true;
+                return;
+            }
+            nlohmann::ordered_json fields{{"path", step.argument}, {"counted", press.counted}, {"line", step.line}};
+            if (!press.counted) {
+                fields["reason"] = press.reason;
+            }
+            account_.Add("press",
+                         step.argument + " [" + where + "]" + (press.counted ? "" : ": did not count, " + press.reason),
+                         std::move(fields));
             break;
         }
         case Action::Swipe:

@@ -4,6 +4,7 @@
 #include "App/Script.h"
 
 #include <cstddef>
+#include <string>
 
 namespace App {
 
@@ -19,6 +20,9 @@ public:
     // Runs every step that is due; call once before every frame.
     void Tick();
     bool Ended() const { return ended_; }
+    // "<file>:<line>: <problem>" for a step that cannot be played (a press at a path that names
+    // no object); the script ends there.
+    const std::string& BadStep() const { return badStep_; }
 
 private:
     Script script_;
@@ -28,6 +32,7 @@ private:
     double previous_ = 0.0; // when the last step ran
     bool waiting_ = false;
     bool ended_ = false;
+    std::string badStep_;
 };
 
 } // namespace App

@@ -69,35 +69,7 @@ int Session::Prepare()
     if (freshWorld_) {
         Engine::World::Reset();
     }
-    Engine::Debug::SetSink([this](const Engine::LogEntry& entry) {
-        switch (entry.type) {
-        case Engine::LogType::Exception:
-            // The Java bridge's stand-in throws for the missing native library and the game's
-            // wrappers catch, log and fall back, as designed; any other exception is a fault.
-            if (fault_.empty() && entry.message.rfind("java.", 0) != 0) {
-                fault_ = entry.message;
-            }
-            if (!seenErrors_.insert(entry.message).second) {
-                break;
-            }
-            account_.Add("error", "exception: " + entry.message, {{"type", "Exception"}, {"message", entry.message}});
-            break;
-        case Engine::LogType::Error:
-        case Engine::LogType::Assert:
-            if (!seenErrors_.insert(entry.message).second) {
-                break; // the same error again says nothing new
-            }
-            account_.Add("error", entry.message,
-                         {{"type", Engine::LogTypeName(entry.type)}, {"message", entry.message}});
-            break;
-        default:
-            if (options_.log) {
-                account_.Add("log", entry.message,
-                             {{"type", Engine::LogTypeName(entry.type)}, {"message", entry.message}});
-            }
-            break;
-        }
-    });
+    Engine::Debug::SetSink([this](const Engine::LogEntry& entry) { logWatch_.Take(entry); });
     Engine::Application::SetPersistentDataPath(options_.dataDir);
     Engine::Random::InitState(options_.seed);
     Content::RegisterAll(options_.logMask);
@@ -173,7 +145,7 @@ int Session::Play()
         try {
             Engine::World::Step(options_.frameTime);
         } catch (const std::exception& e) {
-            fault_ = e.what();
+            logWatch_.SetFault(e.what());
         }
         account_.Poll();
         if (frameHook_) {
@@ -184,8 +156,12 @@ int Session::Play()
             runsEndedAt_ = now;
         }
 
-        if (!fault_.empty()) {
-            failure_ = "the game failed: " + fault_;
+        if (script && !script->BadStep().empty()) {
+            badInput_ = script->BadStep();
+            return Finish(BadInput);
+        }
+        if (!logWatch_.Fault().empty()) {
+            failure_ = "the game failed: " + logWatch_.Fault();
             return Finish(GameFailed);
         }
         if (options_.seconds && now + 1e-9 >= *options_.seconds) {
@@ -258,17 +234,31 @@ int Session::Finish(int code)
     frames_ = Engine::Time::frameCount();
     gameSeconds_ = Engine::Time::unscaledTime();
     const std::string scene = Engine::SceneManager::GetActiveScene().name();
-    const std::string how = code == Planned ? "ended as planned" : code == BadInput ? "bad input" : failure_;
+    account_.Detach();
+    Engine::World::Quit();
+    // The progress is on disk only when this last save lands; a session that lost it did not end
+    // as planned.
+    const bool saved = Engine::PlayerPrefs::Save();
+    if (!saved) {
+        const std::string lost = "the save could not be written to " + Engine::PlayerPrefs::FilePath() +
+                                 ", so this session's progress is lost";
+        if (code == BadInput) {
+            badInput_ += "; " + lost;
+        } else {
+            failure_ = code == Planned ? lost : failure_ + "; " + lost;
+            code = GameFailed;
+        }
+    }
+    const std::string how = code == Planned ? "ended as planned" : code == BadInput ? badInput_ : failure_;
     account_.Add("session",
                  std::to_string(frames_) + " frames, " + Engine::TextForm::Float(static_cast<float>(gameSeconds_)) +
                      " s of game time, scene \"" + scene + "\", data in " + options_.dataDir + ": " + how,
                  {{"frames", frames_}, {"seconds", gameSeconds_}, {"scene", scene}, {"exit", code}, {"how", how}});
-    account_.SaveSummary();
-    account_.Detach();
-    Engine::World::Quit();
-    Engine::PlayerPrefs::Save();
+    account_.SaveSummary(saved);
     if (code == GameFailed) {
         err_ << "qvr_play: " << failure_ << "\n";
+    } else if (code == BadInput) {
+        err_ << "qvr_play: " << badInput_ << "\n";
     }
     return code;
 }

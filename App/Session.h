@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Account.h"
+#include "App/LogWatch.h"
 #include "App/Options.h"
 #include "App/Script.h"
 
@@ -8,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <ostream>
 #include <string>
 
@@ -51,9 +51,9 @@ private:
     std::optional<Script> script_;
     bool freshWorld_ = false;
     std::function<void()> frameHook_;
+    LogWatch logWatch_{account_, options_.log};
     std::string failure_;
-    std::string fault_;
-    std::set<std::string> seenErrors_;
+    std::string badInput_; // what was wrong with the script, found while it played
     std::int64_t frames_ = 0;
     double gameSeconds_ = 0.0;
     double runsEndedAt_ = -1.0;

@@ -247,11 +247,14 @@ TEST_F(PlayerSession, AScreenNobodyAnswersFailsTheSessionAfterTheStuckLimit)
     EXPECT_LT(session->GameSeconds(), 10.0);
 }
 
-TEST_F(PlayerSession, AScriptPressesAndEndsAsPlanned)
+// A fresh install: the "No Internet" dialog, then the consent panel over the menu and its bars.
+TEST_F(PlayerSession, AScriptPressesAndEndsAsPlannedAndAPressThatCannotCountSaysWhy)
 {
     App::Options options = Base();
-    options.scriptFile = WriteScript("2 press UI/DialogBox/PopUp/Default\n"
+    options.scriptFile = WriteScript("0.5 press UI/Screens/MainMenu/PrimaryButtons/Run\n"
+                                     "2 press UI/DialogBox/PopUp/Default\n"
                                      "+0 wait MainMenu\n"
+                                     "+0.5 press UI/Screens/Footer/Bar/EndLess\n"
                                      "+1 end\n");
     ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
     const App::Account::Entry* press = Find("press", "path", "UI/DialogBox/PopUp/Default");
@@ -259,6 +262,68 @@ TEST_F(PlayerSession, AScriptPressesAndEndsAsPlanned)
     EXPECT_EQ(press->fields["counted"], true);
     EXPECT_NE(Find("screen", "screen", "MainMenu"), nullptr);
     EXPECT_NE(Find("script", "end", true), nullptr);
+
+    EXPECT_THAT(out.str(), HasSubstr("press     UI/Screens/MainMenu/PrimaryButtons/Run [line 1]: did not count, "
+                                     "inactive (UI/Screens/MainMenu is off)\n"));
+    const App::Account::Entry* covered = Find("press", "path", "UI/Screens/Footer/Bar/EndLess");
+    ASSERT_NE(covered, nullptr);
+    EXPECT_EQ(covered->fields["counted"], false);
+    EXPECT_EQ(covered->fields["reason"], "covered by the panel PrivacyPolicy");
+    EXPECT_EQ(Find("screen", "screen", "EndLessLevelSelector"), nullptr);
+
+    // The machine's designed fallbacks are not errors: a normal start has none.
+    EXPECT_EQ(Find("error", "type", "Exception"), nullptr) << out.str();
+    EXPECT_EQ(Find("error", "type", "Error"), nullptr) << out.str();
+    const App::Account::Entry* bridge = Find("fallback", "type", "Exception");
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_THAT(bridge->text, testing::StartsWith("exception: java."));
+}
+
+TEST_F(PlayerSession, APressAtAPathThatNamesNothingIsABadScriptNamedByLine)
+{
+    App::Options options = Base();
+    options.scriptFile = WriteScript("2 press UI/DialogBox/PopUp/Default\n"
+                                     "+0.5 press UI/Screens/MainMenu/Nothing\n"
+                                     "+30 end\n");
+    EXPECT_EQ(Play(options), App::Session::BadInput) << out.str();
+    EXPECT_THAT(err.str(), HasSubstr("steps.script:2: press UI/Screens/MainMenu/Nothing: no object has this path\n"));
+    EXPECT_LT(session->GameSeconds(), 3.0);
+    const App::Account::Entry* end = Find("session", "exit", 2);
+    ASSERT_NE(end, nullptr);
+    EXPECT_THAT(end->text, HasSubstr(": " + (folder / "steps.script").string() + ":2: press"));
+}
+
+TEST_F(PlayerSession, ASessionWhoseSaveCannotBeWrittenFailsAndSaysWhatWasNotSaved)
+{
+    App::Options options = Base();
+    std::ofstream(options.dataDir) << "a file where the data folder should be";
+    options.seconds = 2.0;
+    EXPECT_EQ(Play(options), App::Session::GameFailed) << out.str();
+    const std::string file = options.dataDir + "/playerprefs.json";
+    EXPECT_THAT(err.str(), HasSubstr("qvr_play: the save could not be written to " + file +
+                                     ", so this session's progress is lost\n"));
+    EXPECT_THAT(out.str(), testing::Not(HasSubstr("ended as planned")));
+    const App::Account::Entry* save = Find("save", "written", false);
+    ASSERT_NE(save, nullptr) << out.str();
+    EXPECT_THAT(save->text, testing::StartsWith("not written: level 0 next"));
+    EXPECT_NE(Find("wallet", "written", false), nullptr);
+    EXPECT_EQ(Find("save", "written", true), nullptr);
+    EXPECT_NE(Find("error", "type", "Error"), nullptr) << "the store's own error line is kept";
+}
+
+TEST_F(PlayerSession, ACorruptSaveIsSetAsideAndTheAccountSaysWhereItWasKept)
+{
+    App::Options options = Base();
+    std::filesystem::create_directories(options.dataDir);
+    const std::string file = options.dataDir + "/playerprefs.json";
+    std::ofstream(file) << "{ not json";
+    options.seconds = 1.0;
+    ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
+    EXPECT_THAT(out.str(), HasSubstr("  save      " + file + " is not JSON; moved it to " + file +
+                                     ".corrupt and started empty\n"));
+    std::ifstream kept(file + ".corrupt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{ not json");
+    EXPECT_NE(Find("save", "written", true), nullptr);
 }
 
 TEST_F(PlayerSession, BadInputEndsWithCodeTwoAndSaysWhy)

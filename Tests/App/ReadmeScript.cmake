@@ -1,0 +1,26 @@
+# Plays the README's example script and passes only when it plays as the README says: no death, a
+# pause and its resume, and the session ended as planned by the script's end.
+file(READ ${README} readme)
+string(FIND "${readme}" "# when   action   argument" start)
+if(start EQUAL -1)
+  message(FATAL_ERROR "the README has no example script")
+endif()
+string(SUBSTRING "${readme}" ${start} -1 rest)
+string(FIND "${rest}" "```" stop)
+string(SUBSTRING "${rest}" 0 ${stop} script)
+file(WRITE ${WORK}/readme.script "${script}")
+file(REMOVE_RECURSE ${WORK}/readme-data)
+execute_process(COMMAND ${PLAYER} --script ${WORK}/readme.script --unlock --data-dir ${WORK}/readme-data
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "expected exit code 0, got ${rc}\n${err}\n${out}")
+endif()
+foreach(line "screen    PauseMenu" "press     UI/Screens/PauseMenu/Resume \\[line 10\\]\n" "script    end \\[line 11\\]"
+             "ended as planned")
+  if(NOT out MATCHES "${line}")
+    message(FATAL_ERROR "the account lacks '${line}':\n${out}")
+  endif()
+endforeach()
+if(out MATCHES "run +death" OR out MATCHES "did not count")
+  message(FATAL_ERROR "the example does not play as the README says:\n${out}")
+endif()
