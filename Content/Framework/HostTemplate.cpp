@@ -1,5 +1,8 @@
 #include "Content/Content.h"
 
+#include "Analytics_Android/Scripts/AnalyticsManager.h"
+#include "Analytics_Solar/Scripts/SolarImpl.h"
+
 #include "Core/Scripts/CoreConfig.h"
 #include "Core/Scripts/QVRManager.h"
 #include "RemoteConfig/Scripts/RemoteConfig.h"
@@ -41,6 +44,8 @@ void RegisterFramework()
         // The host's module list, in start-up order.
         host.modules.emplace_back(&LoadModule<QVR::CoreConfig>("CoreConfig"));
         host.modules.emplace_back(&LoadModule<QVR::RemoteConfig::RemoteConfig>("RemoteConfig"));
+        host.modules.emplace_back(&LoadModule<QVR::Analytics::SolarImpl>("SolarImpl"));
+        host.modules.emplace_back(&LoadModule<com::quorvel::analytics::android::AnalyticsManager>("AnalyticsManager"));
         return root;
     });
 }
