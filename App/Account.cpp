@@ -21,6 +21,7 @@
 #include "Platform/Engine/World.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace App {
 
@@ -40,6 +41,16 @@ std::string Text(const std::string& path)
 }
 
 std::string SceneName() { return Engine::SceneManager::GetActiveScene().name(); }
+
+// The run as the player knows it and as the project names it: "Lv. 2 (scene Level3)", "the
+// tutorial, Lv. 0 (scene Level1)"; an endless world's scene is named after the world.
+std::string RunName(const Account::Run& run)
+{
+    if (run.endless) {
+        return "endless " + run.scene;
+    }
+    return (run.level == 0 ? "the tutorial, Lv. 0" : "Lv. " + std::to_string(run.level)) + " (scene " + run.scene + ")";
+}
 
 Json RunStats(const Inventory& run)
 {
@@ -113,7 +124,10 @@ std::string Account::TextLine(const Entry& entry)
 
 std::string Account::JsonLine(const Entry& entry)
 {
-    Json line{{"t", entry.time}, {"kind", entry.kind}, {"text", entry.text}};
+    // The time as the text line shows it, not the frame sum's float noise (43.76666894927621).
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f", entry.time);
+    Json line{{"t", std::strtod(time, nullptr)}, {"kind", entry.kind}, {"text", entry.text}};
     for (const auto& [key, value] : entry.fields.items()) {
         line[key] = value;
     }
@@ -146,9 +160,8 @@ void Account::Attach()
             const LevelManager* levels = LevelManager::Instance();
             const bool endless = levels != nullptr && levels->currentMode == GameMode::Endless;
             currentRun_ = Run{SceneName(), endless, PlayerData::CurrentLevel(), ""};
-            Add("run",
-                "scene " + SceneName() + " loaded (" +
-                    (endless ? "endless" : "story level " + std::to_string(PlayerData::CurrentLevel())) + ")",
+            runOver_ = false;
+            Add("run", RunName(currentRun_) + " loaded",
                 {{"event", "loaded"},
                  {"scene", SceneName()},
                  {"mode", endless ? "Endless" : "Level"},
@@ -194,11 +207,12 @@ void Account::RunEnded(const std::string& how)
     Run run = currentRun_;
     run.how = how;
     runs_.push_back(run);
+    runOver_ = true;
     const Player* player = Player::Instance();
     const Inventory stats = player != nullptr ? player->Inventory() : Inventory{};
-    Json fields{{"event", how}, {"scene", SceneName()}};
+    Json fields{{"event", how}, {"scene", run.scene}, {"level", run.level}};
     fields.update(RunStats(stats));
-    Add("run", "level " + how + " in " + SceneName() + ": " + RunStatsText(stats), std::move(fields));
+    Add("run", "level " + how + ": " + RunName(run) + ", " + RunStatsText(stats), std::move(fields));
 }
 
 void Account::Poll()
@@ -279,15 +293,16 @@ void Account::PollRun()
         run_.z = z;
         Changed();
     }
-    if (character->CurrentLane() != run_.lane) {
+    // After the level's end the finish cinematic moves the runner on; that is no longer the run.
+    if (character->CurrentLane() != run_.lane && !runOver_) {
         Add("run", "lane " + std::to_string(run_.lane) + " -> " + std::to_string(character->CurrentLane()),
             {{"event", "lane"}, {"from", run_.lane}, {"to", character->CurrentLane()}});
-        run_.lane = character->CurrentLane();
     }
+    run_.lane = character->CurrentLane();
     const int state = static_cast<int>(character->CurrentStateValue());
-    if (state != run_.state) {
-        using State = Character::State;
-        const auto now = static_cast<State>(state);
+    using State = Character::State;
+    const auto now = static_cast<State>(state);
+    if (state != run_.state && (!runOver_ || now == State::Dead)) {
         if (now == State::Jumping) {
             Add("run", "jump", {{"event", "jump"}, {"z", z}});
         } else if (now == State::Sliding) {
@@ -299,8 +314,8 @@ void Account::PollRun()
         } else if (now == State::Running && run_.state == static_cast<int>(State::Idle)) {
             Add("run", "running", {{"event", "running"}});
         }
-        run_.state = state;
     }
+    run_.state = state;
 
     const Inventory& inv = player->Inventory();
     auto delta = [this](const char* what, std::int32_t now, std::int32_t& last, const char* total) {
@@ -387,9 +402,9 @@ void Account::SaveSummary(bool written)
     const Player* player = Player::Instance();
     if (levels != nullptr && levels->IsLevelPlaying() && player != nullptr) {
         const Inventory& stats = player->Inventory();
-        Json fields{{"event", "in progress"}, {"scene", SceneName()}};
+        Json fields{{"event", "in progress"}, {"scene", currentRun_.scene}, {"level", currentRun_.level}};
         fields.update(RunStats(stats));
-        Add("run", "still playing in " + SceneName() + ": " + RunStatsText(stats), std::move(fields));
+        Add("run", "still playing: " + RunName(currentRun_) + ", " + RunStatsText(stats), std::move(fields));
     }
     const Inventory& wallet = PlayerData::Inventory();
     // What the file holds now; or, when the last save failed, what this session could not keep.

@@ -92,6 +92,7 @@ private:
     std::int32_t walletCoins_ = -1, walletGems_ = -1;
     double lastChange_ = 0.0;
     Run currentRun_;
+    bool runOver_ = false; // the current run completed or failed; its scene may still play on
     std::vector<Run> runs_;
 };
 

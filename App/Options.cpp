@@ -1,11 +1,14 @@
 #include "App/Options.h"
 
+#include "Platform/Engine/Application.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace App {
@@ -23,6 +26,28 @@ bool ParseNumber(std::string_view text, T& out)
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+// Real seconds per frame: "0.02" or a fraction such as "1/60"; more than 0, at most 1.
+bool ParseFrameTime(std::string_view text, float& out)
+{
+    float value = 0.0f;
+    if (const auto slash = text.find('/'); slash != std::string_view::npos) {
+        float numerator = 0.0f;
+        float denominator = 0.0f;
+        if (!ParseNumber(text.substr(0, slash), numerator) || !ParseNumber(text.substr(slash + 1), denominator) ||
+            denominator == 0.0f) {
+            return false;
+        }
+        value = numerator / denominator;
+    } else if (!ParseNumber(text, value)) {
+        return false;
+    }
+    if (!std::isfinite(value) || value <= 0.0f || value > 1.0f) {
+        return false;
+    }
+    out = value;
+    return true;
 }
 
 std::string Lower(std::string_view text)
@@ -56,6 +81,11 @@ std::string DefaultDataDir()
     return ".quorvel-runner";
 }
 
+std::string VersionLine()
+{
+    return "qvr_play " + Engine::Application::version() + " (engine " + Engine::Application::engineVersion() + ")";
+}
+
 std::string Usage()
 {
     return "usage: qvr_play [options]\n"
@@ -75,13 +105,19 @@ std::string Usage()
            "  --session-limit S fail (exit 1) when the plan has not ended after S seconds (default 1800)\n"
            "  --json            write the account as JSON lines instead of text\n"
            "  --log             let the engine's plain log lines join the account (errors always do)\n"
-           "  --frame-time T    real seconds per frame (default 1/60)\n"
-           "  --seed N          seed of the engine's random generator (default 1)\n"
-           "  --data-dir DIR    where the save data lives (default " +
+           "  --frame-time T    real seconds per frame, as 0.02 or 1/60 (default 1/60)\n"
+           "  --seed N          seed of the engine's random generator (default 1): the sounds picked, the\n"
+           "                    jump variant, the music track and the portal colour; the tracks, the\n"
+           "                    autopilot and so the account do not depend on it\n"
+           "  --data-dir DIR    where the save data lives (default $XDG_DATA_HOME/quorvel-runner, else\n"
+           "                    ~/.local/share/quorvel-runner; here " +
            DefaultDataDir() +
            ")\n"
            "  --log-mask N      the framework's log context mask for this session\n"
+           "  --version         the player's version\n"
            "  --help            this text\n"
+           "Each option's value may also follow an equals sign (--data-dir=DIR); a value that starts with\n"
+           "two dashes must.\n"
            "\n"
            "Script files: one step a line, '#' starts a comment, blank lines are skipped.\n"
            "  <when> <action> [argument]\n"
@@ -112,18 +148,40 @@ ParseResult ParseOptions(int argc, const char* const* argv)
     o.dataDir = DefaultDataDir();
     bool runsGiven = false;
     for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
+        std::string_view arg = argv[i];
+        // "--opt=value" is the same as "--opt value", and lets a value start with dashes.
+        std::optional<std::string_view> inlineValue;
+        if (const auto equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos) {
+            inlineValue = arg.substr(equals + 1);
+            arg = arg.substr(0, equals);
+        }
+        const std::string name(arg);
         auto value = [&](std::string_view& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
             if (i + 1 >= argc) {
-                result.error = "missing value for " + std::string(arg);
+                result.error = "missing value for " + name;
+                return false;
+            }
+            const std::string_view next = argv[i + 1];
+            if (next.starts_with("--")) {
+                result.error = "missing value for " + name + " (the next argument is the option '" + std::string(next) +
+                               "'; write " + name + "=" + std::string(next) + " for a value that starts with dashes)";
                 return false;
             }
             out = argv[++i];
             return true;
         };
-        auto bad = [&](std::string_view v) {
-            result.error = "bad value for " + std::string(arg) + ": '" + std::string(v) + "'";
+        auto flag = [&] {
+            if (inlineValue) {
+                result.error = name + " takes no value";
+                return false;
+            }
+            return true;
         };
+        auto bad = [&](std::string_view v) { result.error = "bad value for " + name + ": '" + std::string(v) + "'"; };
         auto seconds = [&](double& out, bool allowZero) {
             std::string_view v;
             if (!value(v)) {
@@ -137,7 +195,11 @@ ParseResult ParseOptions(int argc, const char* const* argv)
         };
         std::string_view v;
         if (arg == "--help" || arg == "-h") {
+            if (!flag()) return result;
             o.help = true;
+        } else if (arg == "--version") {
+            if (!flag()) return result;
+            o.version = true;
         } else if (arg == "--seconds") {
             double s = 0.0;
             if (!seconds(s, true)) return result;
@@ -148,8 +210,7 @@ ParseResult ParseOptions(int argc, const char* const* argv)
             if (!seconds(o.sessionLimit, false)) return result;
         } else if (arg == "--frame-time") {
             if (!value(v)) return result;
-            if (!ParseNumber(v, o.frameTime) || !std::isfinite(o.frameTime) || o.frameTime <= 0.0f ||
-                o.frameTime > 1.0f) {
+            if (!ParseFrameTime(v, o.frameTime)) {
                 bad(v);
                 return result;
             }
@@ -198,6 +259,7 @@ ParseResult ParseOptions(int argc, const char* const* argv)
             }
             o.plan = Options::Plan::Endless;
         } else if (arg == "--unlock") {
+            if (!flag()) return result;
             o.unlock = true;
         } else if (arg == "--script") {
             if (!value(v)) return result;
@@ -207,11 +269,13 @@ ParseResult ParseOptions(int argc, const char* const* argv)
             }
             o.scriptFile = std::string(v);
         } else if (arg == "--json") {
+            if (!flag()) return result;
             o.json = true;
         } else if (arg == "--log") {
+            if (!flag()) return result;
             o.log = true;
         } else {
-            result.error = "unknown option '" + std::string(arg) + "'";
+            result.error = "unknown option '" + std::string(argv[i]) + "'";
             return result;
         }
     }

@@ -26,6 +26,7 @@ struct Options {
     bool json = false;
     bool log = false; // the engine's plain log lines join the account
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {
@@ -35,6 +36,8 @@ struct ParseResult {
 
 ParseResult ParseOptions(int argc, const char* const* argv);
 std::string Usage();
+// "qvr_play 1.0.0 (engine 1.0.0-headless)"
+std::string VersionLine();
 std::string DefaultDataDir();
 // "forest" -> "Forest"; empty when the name is none of the five worlds.
 std::string WorldName(const std::string& name);

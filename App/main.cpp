@@ -10,11 +10,15 @@ int main(int argc, char** argv)
 {
     const App::ParseResult parsed = App::ParseOptions(argc, argv);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "qvr_play: %s\n%s", parsed.error.c_str(), App::Usage().c_str());
+        std::fprintf(stderr, "qvr_play: %s\ntry 'qvr_play --help'\n", parsed.error.c_str());
         return App::Session::BadInput;
     }
     if (parsed.options.help) {
         std::printf("%s", App::Usage().c_str());
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("%s\n", App::VersionLine().c_str());
         return 0;
     }
     int code = 0;

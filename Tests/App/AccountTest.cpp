@@ -16,7 +16,12 @@ TEST(PlayerAccount, TextAndJsonLinesCarryTheSameEntry)
     EXPECT_EQ(App::Account::TextLine(entry), "   12.35  run       pickup coins +1 (coins 12)");
     EXPECT_EQ(
         App::Account::JsonLine(entry),
-        R"j({"t":12.345,"kind":"run","text":"pickup coins +1 (coins 12)","event":"pickup","item":"coins","amount":1})j");
+        R"j({"t":12.35,"kind":"run","text":"pickup coins +1 (coins 12)","event":"pickup","item":"coins","amount":1})j");
+
+    // The time as the text line rounds it, without the frame sum's float noise.
+    App::Account::Entry late{43.76666894927621, "screen", "MainMenu", {}};
+    EXPECT_EQ(App::Account::JsonLine(late), R"({"t":43.77,"kind":"screen","text":"MainMenu"})");
+    EXPECT_EQ(App::Account::TextLine(late), "   43.77  screen    MainMenu");
 
     App::Account::Entry odd{0.0, "dialog", "\"No Internet\": say \"hi\"\n", {}};
     EXPECT_EQ(App::Account::JsonLine(odd), R"({"t":0.0,"kind":"dialog","text":"\"No Internet\": say \"hi\"\n"})");

@@ -40,6 +40,17 @@ TEST(PlayerOptions, GoodValuesAreTaken)
     EXPECT_EQ(r.options.level, 3);
     EXPECT_TRUE(r.options.unlock);
 
+    const auto joined = Parse({"--data-dir=--odd", "--frame-time=1/30", "--seconds=3", "--log-mask", "-1"});
+    ASSERT_EQ(joined.error, "");
+    EXPECT_EQ(joined.options.dataDir, "--odd");
+    EXPECT_FLOAT_EQ(joined.options.frameTime, 1.0f / 30.0f);
+    EXPECT_DOUBLE_EQ(*joined.options.seconds, 3.0);
+    EXPECT_EQ(joined.options.logMask, -1);
+
+    EXPECT_FLOAT_EQ(Parse({"--frame-time", "1/60"}).options.frameTime, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(Parse({"--frame-time", "0.02"}).options.frameTime, 0.02f);
+    EXPECT_TRUE(Parse({"--version"}).options.version);
+
     const auto endless = Parse({"--endless", "underground"});
     ASSERT_EQ(endless.error, "");
     EXPECT_EQ(endless.options.plan, App::Options::Plan::Endless);
@@ -66,6 +77,15 @@ TEST(PlayerOptions, BadInputNamesTheProblem)
         {{"--unlock"}, "--unlock goes with --level, --endless or --script"},
         {{"--runs", "3", "--endless", "Forest"}, "--runs goes with the story plan, not with --level or --endless"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--fast=1"}, "unknown option '--fast=1'"},
+        {{"--data-dir", "--json"},
+         "missing value for --data-dir (the next argument is the option '--json'; write --data-dir=--json for a "
+         "value that starts with dashes)"},
+        {{"--seconds="}, "bad value for --seconds: ''"},
+        {{"--json=yes"}, "--json takes no value"},
+        {{"--frame-time", "1/0"}, "bad value for --frame-time: '1/0'"},
+        {{"--frame-time", "2/1"}, "bad value for --frame-time: '2/1'"},
+        {{"--frame-time", "1/"}, "bad value for --frame-time: '1/'"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Parse(c.args).error, c.error);

@@ -106,6 +106,21 @@ TEST_F(PlayerSession, AFreshInstallPlaysTheFirstRunFlowTheTutorialAndTheNextStor
     }
     EXPECT_EQ(steps, 7);
 
+    // The tutorial's finish cinematic runs the runner on after the level is complete: the account's
+    // run lines stop at the end of the run.
+    bool over = false;
+    for (const App::Account::Entry& entry : session->GetAccount().Entries()) {
+        const std::string event = entry.kind == "run" ? entry.fields.value("event", "") : "";
+        if (event == "complete") {
+            over = true;
+        } else if (event == "loaded") {
+            over = false;
+        }
+        EXPECT_FALSE(over && (event == "running" || event == "jump" || event == "lane")) << entry.text;
+    }
+    EXPECT_THAT(out.str(), HasSubstr("run       the tutorial, Lv. 0 (scene Level1) loaded\n"));
+    EXPECT_THAT(out.str(), HasSubstr("run       level complete: Lv. 1 (scene Level2), score "));
+
     const std::vector<App::Account::Run>& runs = session->GetAccount().Runs();
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].scene, "Level1");
