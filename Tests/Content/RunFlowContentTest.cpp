@@ -96,6 +96,30 @@ TEST_F(RunFlowContent, EveryLevelAndWorldLoadsFromHomeAndTheManagersSurviveTheWa
     EXPECT_EQ(World::FindObjectsOfType<ScreenManager>(true).size(), 1u);
 }
 
+// A saved character the game does not have is a local fault: the run goes on with the default
+// runner instead of failing with the download error.
+TEST_F(RunFlowContent, AnUnknownSavedCharacterPlaysTheDefaultOneAndRepairsTheSave)
+{
+    LevelManager* level = LevelManager::Instance();
+    std::size_t runs = 0;
+    for (const char* saved : {"x", ""}) {
+        SCOPED_TRACE(saved);
+        PlayerData::SetCurrentCharacter(saved);
+        PlayerData::SetCurrentLevel(1);
+        level->currentMode = GameMode::Level;
+        level->LoadGame();
+        UntilLoaded(++runs);
+        ASSERT_EQ(loaded.size(), runs);
+        EXPECT_TRUE(Player::Instance()->HasCharacter());
+        EXPECT_EQ(PlayerData::CurrentCharacter(), "Toran");
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, std::string("Saved CurrentCharacter \"") + saved +
+                                                               "\" is not a character of the game, playing Toran"));
+        level->LoadHome({});
+        Seconds(4);
+    }
+    EXPECT_FALSE(log.Contains("No character template named x"));
+}
+
 // The tutorial comes with the first level's track, once the level is built.
 TEST_F(RunFlowContent, TheTutorialLevelCarriesTheTutorialUntilItIsComplete)
 {

@@ -24,6 +24,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace {
 
 using Engine::UI;
@@ -222,6 +224,57 @@ TEST_F(StoryScreensContent, TheMenuTutorialLeadsFromTheMapTabThroughTheLevelOneM
     EXPECT_TRUE(PlayerData::IsUiTutorialComplete());
     EXPECT_EQ(PlayerData::UiTotorialState(), 3);
     ASSERT_TRUE(StepUntil([] { return Engine::SceneManager::GetActiveScene().name() == "Level2"; }));
+}
+
+// A session killed or quit in the middle of the first-run flow leaves the step it had reached;
+// the next session's main menu offers a way on from each of them.
+TEST_F(StoryScreensContent, EveryMenuTutorialStepASessionCanLeaveLeadsOnFromTheMainMenu)
+{
+    struct Case {
+        int step;
+        bool tutorialLevelDone;
+        int currentLevel;
+        const char* highlight;
+        int resumedStep;
+        const char* warning;
+    };
+    const Case cases[] = {
+        // Killed during the tutorial level's ability lesson.
+        {3, false, 0, "RunLocation", 0, "Saved UiTotorialState 3 cannot go on from the main menu, resumed at 0"},
+        // Killed between the tutorial level's two progress saves.
+        {3, false, 1, "RunLocation", 0, "Saved CurrentLevel 1 is out of range, repaired to 0"},
+        // Killed after the tutorial level was marked done, before the kidnap comic.
+        {3, true, 1, "MapLocation", 1, "Saved UiTotorialState 3 cannot go on from the main menu, resumed at 1"},
+        // Killed on the map after pressing the map tab.
+        {2, true, 1, "MapLocation", 1, "Saved UiTotorialState 2 cannot go on from the main menu, resumed at 1"},
+        {9, true, 1, "MapLocation", 1, "Saved UiTotorialState 9 cannot go on from the main menu, resumed at 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " current level " << c.currentLevel);
+        Engine::World::Reset();
+        std::filesystem::remove_all(testDataFolder);
+        UseTestDataFolder();
+        Engine::PlayerPrefs::Reset();
+        Content::RegisterAll();
+        PlayerData::SetPrivacyPoilcy(1);
+        PlayerData::SetIsTutorialComplete(c.tutorialLevelDone);
+        PlayerData::SetIsUiTutorialComplete(false);
+        PlayerData::SetUiTotorialState(c.step);
+        PlayerData::SetUnlockedLevel(1);
+        PlayerData::SetCurrentLevel(c.currentLevel);
+        log.Clear();
+        Boot();
+        ASSERT_TRUE(StepUntil([&] { return Visible(std::string("UI/Screens/UiTutorial/") + c.highlight); }, 300));
+        EXPECT_TRUE(log.Contains(Engine::LogType::Warning, c.warning));
+        EXPECT_EQ(PlayerData::UiTotorialState(), c.resumedStep);
+        if (c.tutorialLevelDone) {
+            continue;
+        }
+        ASSERT_TRUE(UI::Press("UI/Screens/UiTutorial/RunLocation"));
+        ASSERT_TRUE(StepUntil([&] { return Screens().CurrentScreen() == BaseScreen::StorySequence(); }));
+        EXPECT_EQ(PlayerData::CurrentLevel(), 0) << "the intro comic leads to the tutorial level";
+        EXPECT_EQ(PlayerData::UnlockedLevel(), 1);
+    }
 }
 
 TEST_F(StoryScreensContent, TheMapHasOneButtonPerLevelAfterTheTutorialAndPlaysTheOnesReached)

@@ -1,5 +1,7 @@
 #include "Project/Scripts/Core/AssetManager.h"
 
+#include "Project/Scripts/Core/PlayerData.h"
+
 #include "Project/Scripts/ScriptableObjects/AssetData.h"
 
 #include "RemoteContent/Scripts/ContentGroupHandle.h"
@@ -73,6 +75,17 @@ void AssetManager::Awake()
     if (Instance() == this) {
         ContentHandles();
     }
+}
+
+bool AssetManager::HasCharacter(const std::string& assetName) const
+{
+    return FindEntry(assetName) != nullptr || Engine::Resources::HasTemplate(assetName);
+}
+
+std::string AssetManager::CurrentCharacter() const
+{
+    PlayerData::RepairCurrentCharacter([this](const std::string& name) { return HasCharacter(name); });
+    return PlayerData::CurrentCharacter();
 }
 
 Engine::Routine AssetManager::LoadCharacters(std::string assetName)

@@ -41,6 +41,10 @@ public:
     // system. No template at all, or a failed load, is logged as an error and caches nothing, so a
     // later request tries again. A request while the same template loads waits for that load.
     Engine::Routine LoadCharacters(std::string assetName);
+    // Whether the game has a character of this name: in the catalogue or as a template of the app.
+    bool HasCharacter(const std::string& assetName) const;
+    // The saved character, repaired first to the default one when the game has no such character.
+    std::string CurrentCharacter() const;
     // The cached gameplay template, or the app's template of a name the catalogue does not list; an
     // invalid template when there is none (a catalogued template not loaded, or whose load failed).
     Engine::Prefab GetCharacter(const std::string& assetName) const;

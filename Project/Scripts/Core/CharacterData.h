@@ -17,6 +17,10 @@ public:
         bool operator==(const Data&) const = default;
     };
 
+    // A new record's level and the highest the ability upgrades reach; a saved level outside them is
+    // repaired when the records are read.
+    static constexpr int MaxAbilityLevel = 5;
+
     // A deque, so that a record answered by GetData stays valid when later lookups append others.
     std::deque<Data> characters;
 

@@ -482,7 +482,10 @@ void LevelClient::AdvanceProgress() const
 {
     const LevelManager* level = RunManager();
     const int levelCount = level != nullptr ? static_cast<int>(level->levels.size()) : 0;
-    const int current = PlayerData::CurrentLevel();
+    if (levelCount <= 0) {
+        return;
+    }
+    const int current = std::min(PlayerData::CurrentLevel(), levelCount - 1);
     PlayerData::SetCompletedLevel(std::max(PlayerData::CompletedLevel(), current));
     const int next = std::min(levelCount - 1, current + 1);
     PlayerData::SetCurrentLevel(next);

@@ -53,6 +53,13 @@ void LevelManager::ClearEvents()
     OnLevelFailed.Clear();
 }
 
+void LevelManager::Start()
+{
+    if (Instance() == this) {
+        PlayerData::RepairProgress(levels.size(), endless.size());
+    }
+}
+
 Level* LevelManager::CurrentLevel() const { return LevelAt(levels, PlayerData::CurrentLevelIndex(levels.size())); }
 
 Level* LevelManager::CurrentEndLessLevel() const

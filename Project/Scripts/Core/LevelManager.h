@@ -99,6 +99,10 @@ public:
     int EndlessIndex() const { return _index; }
     void SetEndlessIndex(int index) { _index = index; }
 
+protected:
+    // The saved progress is put back in range once the levels are known.
+    void Start() override;
+
 private:
     Engine::Routine LoadLevelAsync();
     Engine::Routine LoadHomeAsync(Callback onComplete);

@@ -144,7 +144,7 @@ PowerUps Player::PlayerAbility() const
 Engine::Routine Player::Initialize()
 {
     if (AssetManager* assets = AssetManager::Instance()) {
-        co_await assets->LoadCharacters(PlayerData::CurrentCharacter());
+        co_await assets->LoadCharacters(assets->CurrentCharacter());
     }
     _inventory = ::Inventory{};
     LoadCharacter();

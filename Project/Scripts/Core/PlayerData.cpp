@@ -6,6 +6,7 @@
 #include "Platform/Engine/World.h"
 
 #include <algorithm>
+#include <limits>
 
 using Engine::PlayerPrefs;
 
@@ -86,43 +87,43 @@ void PlayerData::SetUiTotorialState(int value) { SetInt("UiTotorialState", value
 int PlayerData::PrivacyPoilcy() { return PlayerPrefs::GetInt("PrivacyPoilcy", 0); }
 void PlayerData::SetPrivacyPoilcy(int value) { SetInt("PrivacyPoilcy", value); }
 
-std::string PlayerData::CurrentCharacter() { return PlayerPrefs::GetString("CurrentCharacter", "Toran"); }
+std::string PlayerData::CurrentCharacter() { return PlayerPrefs::GetString("CurrentCharacter", DefaultCharacter); }
 void PlayerData::SetCurrentCharacter(const std::string& value) { SetString("CurrentCharacter", value); }
 
-int PlayerData::CurrentLevel() { return PlayerPrefs::GetInt("CurrentLevel", 0); }
+int PlayerData::CurrentLevel() { return ReadAtLeast("CurrentLevel", 0, 0); }
 void PlayerData::SetCurrentLevel(int value) { SetInt("CurrentLevel", value); }
 
-int PlayerData::CurrentEndLessLevel() { return PlayerPrefs::GetInt("CurrentEndLessLevel", 0); }
+int PlayerData::CurrentEndLessLevel() { return ReadAtLeast("CurrentEndLessLevel", 0, 0); }
 void PlayerData::SetCurrentEndLessLevel(int value) { SetInt("CurrentEndLessLevel", value); }
 
-int PlayerData::UnlockedLevel() { return PlayerPrefs::GetInt("UnlockedLevel", 0); }
+int PlayerData::UnlockedLevel() { return ReadAtLeast("UnlockedLevel", 0, 0); }
 void PlayerData::SetUnlockedLevel(int value) { SetInt("UnlockedLevel", value); }
 
-int PlayerData::CompletedLevel() { return PlayerPrefs::GetInt("CompletedLevel", 0); }
+int PlayerData::CompletedLevel() { return ReadAtLeast("CompletedLevel", 0, 0); }
 void PlayerData::SetCompletedLevel(int value) { SetInt("CompletedLevel", value); }
 
 bool PlayerData::LastLevelCompleted() { return GetBool("LastLevelCompleted", false); }
 void PlayerData::SetLastLevelCompleted(bool value) { SetBool("LastLevelCompleted", value); }
 
-int PlayerData::HighScore() { return PlayerPrefs::GetInt("HighScore", 0); }
+int PlayerData::HighScore() { return ReadAtLeast("HighScore", 0, 0); }
 void PlayerData::SetHighScore(int value) { SetInt("HighScore", value); }
 
-int PlayerData::VillageHighScore() { return PlayerPrefs::GetInt("VillageHighScore", 0); }
+int PlayerData::VillageHighScore() { return ReadAtLeast("VillageHighScore", 0, 0); }
 void PlayerData::SetVillageHighScore(int value) { SetInt("VillageHighScore", value); }
 
-int PlayerData::ForestHighScore() { return PlayerPrefs::GetInt("ForestHighScore", 0); }
+int PlayerData::ForestHighScore() { return ReadAtLeast("ForestHighScore", 0, 0); }
 void PlayerData::SetForestHighScore(int value) { SetInt("ForestHighScore", value); }
 
-int PlayerData::MountainHighScore() { return PlayerPrefs::GetInt("MountainHighScore", 0); }
+int PlayerData::MountainHighScore() { return ReadAtLeast("MountainHighScore", 0, 0); }
 void PlayerData::SetMountainHighScore(int value) { SetInt("MountainHighScore", value); }
 
-int PlayerData::PalaceHighScore() { return PlayerPrefs::GetInt("PalaceHighScore", 0); }
+int PlayerData::PalaceHighScore() { return ReadAtLeast("PalaceHighScore", 0, 0); }
 void PlayerData::SetPalaceHighScore(int value) { SetInt("PalaceHighScore", value); }
 
-int PlayerData::UndergroundHighScore() { return PlayerPrefs::GetInt("UndergroundHighScore", 0); }
+int PlayerData::UndergroundHighScore() { return ReadAtLeast("UndergroundHighScore", 0, 0); }
 void PlayerData::SetUndergroundHighScore(int value) { SetInt("UndergroundHighScore", value); }
 
-int PlayerData::DebugLevel() { return PlayerPrefs::GetInt("DebugLevel", 0); }
+int PlayerData::DebugLevel() { return ReadAtLeast("DebugLevel", 0, 0); }
 void PlayerData::SetDebugLevel(int value) { SetInt("DebugLevel", value); }
 
 int PlayerData::RateUs() { return PlayerPrefs::GetInt("RateUs", 0); }
@@ -153,6 +154,19 @@ void PlayerData::SetInventory(const ::Inventory& value)
     if (!_characterData) {
         _characterData = ReadRecord<::CharacterData>(CharacterDataKey,
                                                      "Stored CharacterData could not be read, using an empty record");
+        bool repaired = false;
+        for (::CharacterData::Data& record : _characterData->characters) {
+            const int level = std::clamp(record.abilityLevel, 1, ::CharacterData::MaxAbilityLevel);
+            if (level != record.abilityLevel) {
+                Engine::Debug::LogWarning("Saved abilityLevel " + std::to_string(record.abilityLevel) + " of " +
+                                          record.name + " is out of range, repaired to " + std::to_string(level));
+                record.abilityLevel = level;
+                repaired = true;
+            }
+        }
+        if (repaired) {
+            SetCharacterData(*_characterData);
+        }
     }
     return *_characterData;
 }
@@ -190,4 +204,76 @@ std::optional<std::size_t> PlayerData::CurrentEndLessLevelIndex(std::size_t endl
 std::optional<std::size_t> PlayerData::DebugLevelIndex(std::size_t levelCount)
 {
     return LevelIndexIn(DebugLevel(), levelCount);
+}
+
+int PlayerData::ReadAtLeast(const char* key, int defaultValue, int least)
+{
+    const int saved = PlayerPrefs::GetInt(key, defaultValue);
+    if (saved >= least) {
+        return saved;
+    }
+    Repair(key, saved, least);
+    return least;
+}
+
+void PlayerData::Repair(const char* key, int saved, int repaired)
+{
+    Engine::Debug::LogWarning(std::string("Saved ") + key + " " + std::to_string(saved) +
+                              " is out of range, repaired to " + std::to_string(repaired));
+    SetInt(key, repaired);
+}
+
+void PlayerData::RepairProgress(std::size_t storyLevels, std::size_t endlessWorlds)
+{
+    const auto repairBelow = [](const char* key, int count) {
+        const int saved = ReadAtLeast(key, 0, 0);
+        if (count > 0 && saved > count - 1) {
+            Repair(key, saved, count - 1);
+        }
+    };
+    const int story = static_cast<int>(std::min<std::size_t>(storyLevels, std::numeric_limits<int>::max()));
+    const int worlds = static_cast<int>(std::min<std::size_t>(endlessWorlds, std::numeric_limits<int>::max()));
+    for (const char* key : {"CurrentLevel", "UnlockedLevel", "CompletedLevel", "DebugLevel"}) {
+        repairBelow(key, story);
+    }
+    repairBelow("CurrentEndLessLevel", worlds);
+    for (const char* key : {"HighScore", "VillageHighScore", "ForestHighScore", "MountainHighScore", "PalaceHighScore",
+                            "UndergroundHighScore"}) {
+        ReadAtLeast(key, 0, 0);
+    }
+    CharacterData();
+}
+
+void PlayerData::RepairUiTutorialStep()
+{
+    if (IsUiTutorialComplete()) {
+        return;
+    }
+    // Written in this order by the tutorial level's end, so a kill in between leaves the level
+    // still to play with the way on to the next one already open.
+    const bool tutorialLevelDone = IsTutorialComplete();
+    if (!tutorialLevelDone && CurrentLevel() != 0) {
+        Repair("CurrentLevel", CurrentLevel(), 0);
+    }
+    constexpr int Run = 0;
+    constexpr int Map = 1;
+    const int step = UiTotorialState();
+    if (step == Run || step == Map) {
+        return;
+    }
+    const int resumed = tutorialLevelDone ? Map : Run;
+    Engine::Debug::LogWarning("Saved UiTotorialState " + std::to_string(step) +
+                              " cannot go on from the main menu, resumed at " + std::to_string(resumed));
+    SetInt("UiTotorialState", resumed);
+}
+
+void PlayerData::RepairCurrentCharacter(const std::function<bool(const std::string&)>& known)
+{
+    const std::string saved = CurrentCharacter();
+    if (known(saved)) {
+        return;
+    }
+    Engine::Debug::LogWarning("Saved CurrentCharacter \"" + saved + "\" is not a character of the game, playing " +
+                              DefaultCharacter);
+    SetString("CurrentCharacter", DefaultCharacter);
 }

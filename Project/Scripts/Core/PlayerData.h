@@ -4,6 +4,7 @@
 #include "Project/Scripts/Core/Inventory.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -92,7 +93,26 @@ public:
     static std::optional<std::size_t> CurrentEndLessLevelIndex(std::size_t endlessCount);
     static std::optional<std::size_t> DebugLevelIndex(std::size_t levelCount);
 
+    // The character a save without one, or with one the game does not have, plays.
+    static constexpr const char* DefaultCharacter = "Toran";
+
+    // A save no session could have written (damaged, hand-edited, or cut short by a kill) is put
+    // back where a player can go on from, each repair with a log line. The level indices and the
+    // high scores go back into range (the story levels and endless worlds there are); an ability
+    // level into 1 .. CharacterData::MaxAbilityLevel.
+    static void RepairProgress(std::size_t storyLevels, std::size_t endlessWorlds);
+    // The menu tutorial shows only its Run and Map steps on the main menu: a step saved in between
+    // (the tutorial level's ability lesson, the map tab pressed) or a stray value goes back to Run
+    // while the tutorial level is still to play, else to Map. Until the tutorial level is done the
+    // next level played is the tutorial level.
+    static void RepairUiTutorialStep();
+    // A saved character that `known` does not accept goes back to DefaultCharacter.
+    static void RepairCurrentCharacter(const std::function<bool(const std::string&)>& known);
+
 private:
+    static int ReadAtLeast(const char* key, int defaultValue, int least);
+    static void Repair(const char* key, int saved, int repaired);
+
     static void ResetCache();
 
     static inline std::optional<::Inventory> _inventory;

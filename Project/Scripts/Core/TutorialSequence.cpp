@@ -184,8 +184,11 @@ Engine::Routine TutorialSequence::FocusOnZhurik()
     const LevelManager* level = LevelManager::Instance();
     const int storyLevels = level != nullptr ? static_cast<int>(level->levels.size()) : 0;
     if (storyLevels > 0) {
-        PlayerData::SetCurrentLevel(std::min(storyLevels - 1, PlayerData::CurrentLevel() + 1));
-        PlayerData::SetUnlockedLevel(std::max(PlayerData::UnlockedLevel(), PlayerData::CurrentLevel()));
+        // Unlocked first: a save cut off between the two never holds a current level it has not
+        // unlocked.
+        const int next = std::min(storyLevels - 1, PlayerData::CurrentLevel() + 1);
+        PlayerData::SetUnlockedLevel(std::max(PlayerData::UnlockedLevel(), next));
+        PlayerData::SetCurrentLevel(next);
     }
     co_await Engine::WaitForSeconds(0.5);
 

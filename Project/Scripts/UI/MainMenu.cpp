@@ -96,6 +96,7 @@ bool MainMenu::ConsentGiven() { return PlayerData::PrivacyPoilcy() == 1; }
 Engine::Routine MainMenu::EnterAsync(BaseScreen* previous)
 {
     (void)previous;
+    PlayerData::RepairUiTutorialStep();
     if (Engine::Button* button = defaultButton.get()) {
         button->gameObject().SetActive(true);
     }
@@ -123,7 +124,8 @@ Engine::Routine MainMenu::MainMenuAnimation()
         }
     }
 
-    const std::string character = PlayerData::CurrentCharacter();
+    const AssetManager* catalogue = AssetManager::Instance();
+    const std::string character = catalogue != nullptr ? catalogue->CurrentCharacter() : PlayerData::CurrentCharacter();
     if (AssetManager* assets = AssetManager::Instance()) {
         // The load runs on the persistent manager: leaving the menu mid-load must not strand the
         // model's entry half made, or the character would never show here again.

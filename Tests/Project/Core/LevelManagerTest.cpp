@@ -23,6 +23,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 
 #include <string>
 #include <vector>
@@ -262,21 +263,58 @@ TEST_F(LevelFlow, MissionProgressCapsEachCounterAtItsTargetAndReadsOneOnTheFinis
     EXPECT_EQ(level->CurrentMissionProgress(), 1.0f); // nothing to reach
 }
 
-TEST_F(LevelFlow, ASavedIndexOutsideTheArraysReadsTheNearestLevel)
+TEST_F(LevelFlow, SavedNumbersOutsideTheirRangeAreRepairedOnceTheLevelsAreKnown)
 {
-    PlayerData::SetCurrentLevel(99);
+    PlayerData::SetCurrentLevel(std::numeric_limits<int>::max());
+    PlayerData::SetUnlockedLevel(99);
+    PlayerData::SetCompletedLevel(-3);
     PlayerData::SetCurrentEndLessLevel(7);
     PlayerData::SetDebugLevel(-4);
-    EXPECT_EQ(level->CurrentLevel(), level->levels.back().get());
-    EXPECT_EQ(level->CurrentEndLessLevel(), level->endless.back().get());
-    EXPECT_EQ(level->DebugLevel(), level->levels.front().get());
+    PlayerData::SetForestHighScore(-50);
+    PlayerData::SetVillageHighScore(1200);
+    Engine::PlayerPrefs::SetString(
+        "CharacterData",
+        R"({"characters":[{"name":"Toran","abilityLevel":2000000000,"isUnlocked":true},{"name":"Pip","abilityLevel":-1,"isUnlocked":false},{"name":"Koko","abilityLevel":3,"isUnlocked":false}]})");
+    Frame(); // the level manager starts
 
-    // The run still loads, and its analytics carry the saved index as it stands.
+    EXPECT_THAT(log.Messages(Engine::LogType::Warning),
+                ElementsAre("Saved CurrentLevel 2147483647 is out of range, repaired to 4",
+                            "Saved UnlockedLevel 99 is out of range, repaired to 4",
+                            "Saved CompletedLevel -3 is out of range, repaired to 0",
+                            "Saved DebugLevel -4 is out of range, repaired to 0",
+                            "Saved CurrentEndLessLevel 7 is out of range, repaired to 1",
+                            "Saved ForestHighScore -50 is out of range, repaired to 0",
+                            "Saved abilityLevel 2000000000 of Toran is out of range, repaired to 5",
+                            "Saved abilityLevel -1 of Pip is out of range, repaired to 1"));
+    Engine::PlayerPrefs::Reset(); // what reached the file
+    EXPECT_EQ(PlayerData::CurrentLevel(), 4);
+    EXPECT_EQ(PlayerData::UnlockedLevel(), 4);
+    EXPECT_EQ(PlayerData::CompletedLevel(), 0);
+    EXPECT_EQ(PlayerData::CurrentEndLessLevel(), 1);
+    EXPECT_EQ(PlayerData::DebugLevel(), 0);
+    EXPECT_EQ(PlayerData::ForestHighScore(), 0);
+    EXPECT_EQ(PlayerData::VillageHighScore(), 1200);
+    EXPECT_EQ(
+        Engine::PlayerPrefs::GetString("CharacterData"),
+        R"({"characters":[{"name":"Toran","abilityLevel":5,"isUnlocked":true},{"name":"Pip","abilityLevel":1,"isUnlocked":false},{"name":"Koko","abilityLevel":3,"isUnlocked":false}]})");
+
     level->LoadGame();
     UntilLoaded();
     EXPECT_THAT(sceneLoaded, ElementsAre("Level5 speed 10 loading shown"));
     level->SetLevelStarted();
-    EXPECT_THAT(analytics.calls, ElementsAre("Started(Level_99 0)"));
+    EXPECT_THAT(analytics.calls, ElementsAre("Started(Level_4 0)"));
+}
+
+TEST_F(LevelFlow, ASavedIndexOutsideTheArraysReadsTheNearestLevel)
+{
+    Frame(); // the level manager starts with a sound save
+    PlayerData::SetCurrentLevel(99);
+    PlayerData::SetCurrentEndLessLevel(7);
+    EXPECT_EQ(level->CurrentLevel(), level->levels.back().get());
+    EXPECT_EQ(level->CurrentEndLessLevel(), level->endless.back().get());
+    PlayerData::SetDebugLevel(-4);
+    EXPECT_EQ(level->DebugLevel(), level->levels.front().get());
+    EXPECT_EQ(PlayerData::DebugLevel(), 0) << "a negative index is repaired where it is read";
 
     level->levels.clear();
     level->endless.clear();
