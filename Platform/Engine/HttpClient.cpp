@@ -93,6 +93,8 @@ struct Transfer {
     curl_slist* headers = nullptr;
     double sentAt = 0.0;
     bool certificateRefused = false;
+    bool bodyTooLarge = false;
+    std::size_t maxBodyBytes = 0;
     bool finished = false;
     std::optional<std::string> error;
     std::string statusLine;
@@ -130,8 +132,14 @@ struct Transfer {
 size_t OnBody(char* data, size_t size, size_t count, void* user)
 {
     auto& transfer = *static_cast<Transfer*>(user);
-    transfer.data.insert(transfer.data.end(), data, data + size * count);
-    return size * count;
+    const std::size_t bytes = size * count;
+    if (bytes > transfer.maxBodyBytes - std::min(transfer.maxBodyBytes, transfer.data.size())) {
+        // Answering fewer bytes than given ends the transfer.
+        transfer.bodyTooLarge = true;
+        return 0;
+    }
+    transfer.data.insert(transfer.data.end(), data, data + bytes);
+    return bytes;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user)
@@ -242,6 +250,8 @@ struct HttpClientState final : Subsystem {
     bool loopbackOnly = true;
     std::vector<std::unique_ptr<Transfer>> transfers;
     int pollWait = DefaultPollWaitMilliseconds;
+    double defaultTimeout = HttpClient::DefaultTimeoutSeconds;
+    std::size_t maxBodyBytes = HttpClient::DefaultMaxBodyBytes;
     std::string trustedPem;
 
     HttpClientState()
@@ -279,6 +289,17 @@ void HttpClient::SetPollWait(int milliseconds) { HttpClientState::Get().pollWait
 
 int HttpClient::pollWait() { return HttpClientState::Get().pollWait; }
 
+void HttpClient::SetDefaultTimeout(double seconds)
+{
+    HttpClientState::Get().defaultTimeout = seconds > 0.0 ? seconds : DefaultTimeoutSeconds;
+}
+
+double HttpClient::defaultTimeout() { return HttpClientState::Get().defaultTimeout; }
+
+void HttpClient::SetMaxBodyBytes(std::size_t bytes) { HttpClientState::Get().maxBodyBytes = bytes; }
+
+std::size_t HttpClient::maxBodyBytes() { return HttpClientState::Get().maxBodyBytes; }
+
 void HttpClient::SetTrustedAuthorities(std::string pem) { HttpClientState::Get().trustedPem = std::move(pem); }
 
 void HttpClient::Reset()
@@ -291,6 +312,8 @@ void HttpClient::Reset()
         Complete(*t->request, 0, {}, {}, {}, AbortedError);
     }
     state.pollWait = DefaultPollWaitMilliseconds;
+    state.defaultTimeout = DefaultTimeoutSeconds;
+    state.maxBodyBytes = DefaultMaxBodyBytes;
     state.trustedPem.clear();
     state.loopbackOnly = true;
 }
@@ -307,6 +330,7 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request, const std::s
     t.request = request;
     t.operation = operation;
     t.sentAt = Time::realtimeSinceStartup();
+    t.maxBodyBytes = state.maxBodyBytes;
     state.transfers.push_back(std::move(transfer));
 
     t.easy = curl_easy_init();
@@ -343,6 +367,8 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request, const std::s
         curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &OnConnected);
         curl_easy_setopt(easy, CURLOPT_PREREQDATA, &t);
     }
+    // A length announced beyond the limit fails before any of the body arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
@@ -410,6 +436,9 @@ void HttpClient::Step()
             t->finished = true;
             if (t->certificateRefused) {
                 t->error = RefusedError;
+            } else if (t->bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+                t->error = "Response body larger than " + std::to_string(t->maxBodyBytes) + " bytes";
+                t->data.clear();
             } else if (result != CURLE_OK) {
                 t->error = curl_easy_strerror(result);
             }
@@ -418,8 +447,9 @@ void HttpClient::Step()
 
     const double now = Time::realtimeSinceStartup();
     for (auto& t : state.transfers) {
-        const double limit = t->request->timeout();
-        if (!t->finished && limit > 0.0 && now - t->sentAt + TimeoutTolerance >= limit) {
+        const double own = t->request->timeout();
+        const double limit = own > 0.0 ? own : state.defaultTimeout;
+        if (!t->finished && now - t->sentAt + TimeoutTolerance >= limit) {
             t->Fail(state.multi, TimeoutError);
         }
     }

@@ -34,6 +34,17 @@ public:
     // empty means the system's store. It never widens validation beyond these authorities.
     static void SetTrustedAuthorities(std::string pem);
 
+    // Seconds of real time a request without a time-out of its own may run before it fails with
+    // "Request timeout"; 60 by default, so a server that never answers cannot hold a caller for ever.
+    static void SetDefaultTimeout(double seconds);
+    static double defaultTimeout();
+    // The largest response body a request takes, in bytes; a longer one fails the request with
+    // "Response body larger than N bytes" and what arrived is dropped. 64 MiB by default.
+    static void SetMaxBodyBytes(std::size_t bytes);
+    static std::size_t maxBodyBytes();
+    static constexpr double DefaultTimeoutSeconds = 60.0;
+    static constexpr std::size_t DefaultMaxBodyBytes = 64u * 1024u * 1024u;
+
     // The headless engine reaches only this machine unless told otherwise: with loopback-only on (the
     // default) a request to any other host fails at once with NetworkOffError and no name is looked up.
     static void SetLoopbackOnly(bool loopbackOnly);

@@ -54,7 +54,8 @@ public:
     const std::vector<std::uint8_t>& body() const { return body_; }
 
     // Seconds of real time, as the frame driver counts it, from sending to the end of the transfer;
-    // 0 means no limit. A request still running when it passes fails with "Request timeout".
+    // 0 means the client's default (HttpClient::SetDefaultTimeout). A request still running when it
+    // passes fails with "Request timeout".
     void SetTimeout(double seconds) { timeout_ = seconds < 0.0 ? 0.0 : seconds; }
     double timeout() const { return timeout_; }
 

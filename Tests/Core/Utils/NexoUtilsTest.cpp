@@ -347,6 +347,27 @@ TEST_F(NexoUtilsTest, AFailedPreConfigurationIsLoggedOnceAndAdConfigThenCallsBac
     EXPECT_EQ(Forms(preConfigForms).size(), 1u) << "nothing is retried";
 }
 
+TEST_F(NexoUtilsTest, ABackendThatNeverAnswersTimesOutAndTheDefaultsHold)
+{
+    holdPreConfig = true;
+    Launch();
+    EXPECT_FALSE(StepUntil([] { return NexoUtils::Instance().IsInitialized; }, 1.0f, 59));
+    ASSERT_TRUE(StepUntil([] { return NexoUtils::Instance().IsInitialized; }, 1.0f, 2));
+    EXPECT_THAT(Errors(), ElementsAre("[QVR] Request timeout"));
+    EXPECT_EQ(NexoUtils::Instance().PreConfigMetadata()->adConfigUrl, std::nullopt);
+    server.ReleaseHeld();
+}
+
+TEST_F(NexoUtilsTest, AReplyNestedTooDeepIsNotJsonAndTheDefaultsHold)
+{
+    preConfigReply = R"({"ad_config_url": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
+    Launch();
+    ASSERT_TRUE(PreConfigurationEnds());
+    EXPECT_THAT(Errors(), ElementsAre("[QVR] NexoUtils: the reply of " + server.Url("/default/getPreConfigMetadata") +
+                                      " is not valid JSON: nested deeper than 256 levels"));
+    EXPECT_EQ(NexoUtils::Instance().PreConfigMetadata()->adConfigUrl, std::nullopt);
+}
+
 TEST_F(NexoUtilsTest, TheHeadlessGameCannotReachTheBackendAndLogsWhy)
 {
     const auto& config = Launch(false, false);

@@ -53,6 +53,16 @@ protected:
             server.HoldResponse();
             res.set_content("late", "text/plain");
         });
+        // A body that never ends, sent until the client goes away.
+        s.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                const std::string chunk(4096, 'x');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
+        s.Get("/large", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(2000, 'y'), "text/plain");
+        });
         s.Get("/picture.png",
               [](const httplib::Request&, httplib::Response& res) { res.set_content(kPng, "image/png"); });
         s.Get("/redirect",
@@ -221,14 +231,39 @@ TEST_F(HttpClientTest, ARequestStillRunningWhenItsTimeoutPassesFails)
     EXPECT_EQ(request->responseCode(), 0);
 }
 
-TEST_F(HttpClientTest, WithoutATimeoutARequestWaitsAsLongAsItTakes)
+TEST_F(HttpClientTest, WithoutATimeoutOfItsOwnARequestEndsAtTheClientsDefault)
 {
+    EXPECT_EQ(HttpClient::defaultTimeout(), 60.0);
     auto operation = HttpRequest::Get(server.Url("/hang"))->Send();
-    Frames(120, 1.0f);
+    Frames(59, 1.0f);
     EXPECT_FALSE(operation->isDone());
-    server.ReleaseHeld();
-    ASSERT_TRUE(StepUntilDone(*operation));
-    EXPECT_EQ(operation->request().text(), "late");
+    Frame(1.0f);
+    ASSERT_TRUE(operation->isDone());
+    EXPECT_EQ(operation->request().error(), "Request timeout");
+
+    HttpClient::SetDefaultTimeout(5.0);
+    auto shorter = HttpRequest::Get(server.Url("/hang"))->Send();
+    Frames(5, 1.0f);
+    ASSERT_TRUE(shorter->isDone());
+    EXPECT_EQ(shorter->request().error(), "Request timeout");
+}
+
+TEST_F(HttpClientTest, ABodyBeyondTheLimitFailsTheRequestAndKeepsNothing)
+{
+    EXPECT_EQ(HttpClient::maxBodyBytes(), 64u * 1024u * 1024u);
+    HttpClient::SetMaxBodyBytes(1024);
+    for (const char* path : {"/endless", "/large"}) {
+        SCOPED_TRACE(path);
+        auto operation = HttpRequest::Get(server.Url(path))->Send();
+        ASSERT_TRUE(StepUntilDone(*operation));
+        EXPECT_EQ(operation->request().error(), "Response body larger than 1024 bytes");
+        EXPECT_TRUE(operation->request().data().empty());
+    }
+    HttpClient::SetMaxBodyBytes(2000);
+    auto fits = HttpRequest::Get(server.Url("/large"))->Send();
+    ASSERT_TRUE(StepUntilDone(*fits));
+    EXPECT_EQ(fits->request().error(), std::nullopt);
+    EXPECT_EQ(fits->request().data().size(), 2000u);
 }
 
 TEST_F(HttpClientTest, AbortEndsARunningRequestAtTheNextStep)
