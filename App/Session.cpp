@@ -1,6 +1,7 @@
 #include "App/Session.h"
 
 #include "App/Autopilot.h"
+#include "App/DataFolderLock.h"
 #include "App/Finger.h"
 #include "App/Script.h"
 #include "App/ScriptPlayer.h"
@@ -57,6 +58,12 @@ int Session::Run()
             return BadInput;
         }
         script_ = std::move(parsed);
+    }
+    bool inUse = false;
+    const std::optional<DataFolderLock> lock = DataFolderLock::Take(options_.dataDir, inUse);
+    if (inUse) {
+        err_ << "qvr_play: the data folder " << options_.dataDir << " is in use by another session\n";
+        return DataFolderInUse;
     }
     if (const int code = Prepare(); code != Planned) {
         return code;

@@ -18,7 +18,7 @@ namespace App {
 // script, watches for a stuck screen, and answers the exit code.
 class Session {
 public:
-    enum Exit { Planned = 0, GameFailed = 1, BadInput = 2 };
+    enum Exit { Planned = 0, GameFailed = 1, BadInput = 2, DataFolderInUse = 4 };
 
     Session(Options options, std::ostream& out, std::ostream& err);
     ~Session();

@@ -1,3 +1,4 @@
+#include "App/DataFolderLock.h"
 #include "App/Session.h"
 
 #include "Project/Scripts/Core/Character.h"
@@ -6,6 +7,7 @@
 
 #include "Platform/Engine/BoxCollider.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/World.h"
 
 #include <gmock/gmock.h>
@@ -176,6 +178,28 @@ TEST_F(PlayerSession, ASecondSessionOverTheSameSaveGoesOnFromWhereTheFirstStoppe
     EXPECT_EQ(loaded->fields["scene"], "Level3");
     EXPECT_EQ(loaded->fields["level"], 2);
     EXPECT_EQ(Find("save", "prepared", true), nullptr);
+}
+
+TEST_F(PlayerSession, ASecondSessionOverAFolderInUseSaysSoAndLeavesTheSaveAlone)
+{
+    App::Options options = Base();
+    options.seconds = 1.0;
+    bool inUse = false;
+    {
+        const auto held = App::DataFolderLock::Take(options.dataDir, inUse);
+        ASSERT_TRUE(held.has_value());
+        const auto second = App::DataFolderLock::Take(options.dataDir, inUse);
+        EXPECT_FALSE(second.has_value());
+        EXPECT_TRUE(inUse);
+
+        EXPECT_EQ(Play(options), App::Session::DataFolderInUse);
+        EXPECT_EQ(err.str(), "qvr_play: the data folder " + options.dataDir + " is in use by another session\n");
+        EXPECT_FALSE(std::filesystem::exists(folder / "data" / Engine::PlayerPrefs::FileName))
+            << "the game never booted";
+    }
+    // Let go with its holder: the next session plays, and lets go in turn when it ends.
+    EXPECT_EQ(Play(options), App::Session::Planned) << session->Failure();
+    EXPECT_TRUE(App::DataFolderLock::Take(options.dataDir, inUse).has_value());
 }
 
 TEST_F(PlayerSession, AnEndlessWorldIsChosenFromTheFooterTabAndPlayedForTheGivenTime)
