@@ -6,6 +6,7 @@
 #include "Project/Scripts/Core/PowerUps.h"
 #include "Project/Scripts/Core/ShadowProjection.h"
 #include "Project/Scripts/ScriptableObjects/AssetData.h"
+#include "Project/Scripts/UI/Character Selection/ShowcaseCharacter.h"
 
 #include "Platform/Engine/Addressables/AssetCatalog.h"
 #include "Platform/Engine/Animator.h"
@@ -15,12 +16,14 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/RuntimeAnimatorController.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SpriteRenderer.h"
 #include "Platform/Engine/Transform.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Content {
 
@@ -43,6 +46,38 @@ constexpr CharacterEntry Roster[] = {
     {"Grub", PowerUps::Tornado, 1.7f, 11.5f, 11},        {"Oriel", PowerUps::MightyCape, 1.7f, 12.0f, 15},
     {"Zep", PowerUps::ScoreMultiplier, 1.4f, 12.0f, 13}, {"Zap", PowerUps::ScoreMultiplier, 1.4f, 12.0f, 13},
 };
+
+// Each character's costume: another avatar of the same runner and ability, with its own unlock
+// level, later than its character's.
+struct CostumeEntry {
+    const char* name;
+    const char* character;
+    int unlockAtLevel;
+};
+constexpr CostumeEntry Costumes[] = {
+    {"Toran_Warrior", "Toran", 2}, {"Nessa_Frost", "Nessa", 4},  {"Pip_KungFu", "Pip", 6}, {"Koko_Pirate", "Koko", 10},
+    {"Grub_Knight", "Grub", 12},   {"Oriel_Royal", "Oriel", 16}, {"Zep_Ninja", "Zep", 14}, {"Zap_Ninja", "Zap", 14},
+};
+
+// Every avatar: the character itself, then its costumes.
+struct Avatar {
+    std::string name;
+    const CharacterEntry* entry;
+};
+
+std::vector<Avatar> Avatars()
+{
+    std::vector<Avatar> avatars;
+    for (const CharacterEntry& entry : Roster) {
+        avatars.push_back({entry.name, &entry});
+        for (const CostumeEntry& costume : Costumes) {
+            if (std::string_view(costume.character) == entry.name) {
+                avatars.push_back({costume.name, &entry});
+            }
+        }
+    }
+    return avatars;
+}
 
 // The downloadable content groups and the world scenes they carry ("Pip_KungFu" carries the
 // "Characters" scene, which this build has no builder for). Sizes are those of the built groups.
@@ -70,11 +105,12 @@ Engine::RuntimeAnimatorController* RunnerAnimator()
     return Engine::Resources::Load<Engine::RuntimeAnimatorController>("RunnerAnimator");
 }
 
-void RegisterRunner(const CharacterEntry& entry)
+// A costume runs, sounds and jumps as its character does.
+void RegisterRunner(const CharacterEntry& entry, const std::string& avatarName)
 {
-    Engine::Resources::RegisterTemplate(entry.name, [entry]() -> Engine::GameObject& {
+    Engine::Resources::RegisterTemplate(avatarName, [entry, avatarName]() -> Engine::GameObject& {
         const std::string name = entry.name;
-        auto& root = Engine::GameObject::Create(name);
+        auto& root = Engine::GameObject::Create(avatarName);
         root.SetTag("Player");
 
         auto& controller = root.AddComponent<Engine::CharacterController>();
@@ -112,27 +148,30 @@ void RegisterRunner(const CharacterEntry& entry)
     });
 }
 
-// The menus' model: the character standing on its stage, animated by the runner's controller.
-void RegisterShowcase(const CharacterEntry& entry)
+// The menus' model: the avatar standing on its stage with its blob shadow, animated by the
+// runner's controller and styled for the screen it shows on.
+void RegisterShowcase(const CharacterEntry& entry, const std::string& avatarName)
 {
-    const std::string name = std::string(entry.name) + "Showcase";
+    const std::string name = avatarName + "Showcase";
     Engine::Resources::RegisterTemplate(name, [name, entry]() -> Engine::GameObject& {
         auto& root = Engine::GameObject::Create(name);
         auto& animator = root.AddComponent<Engine::Animator>();
         animator.SetRuntimeAnimatorController(RunnerAnimator());
         auto& model = Engine::GameObject::Create("Model", &root.transform());
         model.transform().SetLocalScale({1.0f, entry.height / 1.8f, 1.0f});
+        Engine::GameObject::Create("Shadow", &root.transform()).AddComponent<Engine::SpriteRenderer>();
+        root.AddComponent<ShowcaseCharacter>();
         return root;
     });
 }
 
 void RegisterCatalogue()
 {
-    for (const CharacterEntry& entry : Roster) {
-        auto& data = Engine::Resources::AddAsset<AssetData>(std::string(entry.name) + "AssetData");
-        data.assetName = entry.name;
-        data.assetPrefab = Engine::Prefab{entry.name};
-        data.assetShowcasePrefab = Engine::Prefab{std::string(entry.name) + "Showcase"};
+    for (const Avatar& avatar : Avatars()) {
+        auto& data = Engine::Resources::AddAsset<AssetData>(avatar.name + "AssetData");
+        data.assetName = avatar.name;
+        data.assetPrefab = Engine::Prefab{avatar.name};
+        data.assetShowcasePrefab = Engine::Prefab{avatar.name + "Showcase"};
     }
     for (const GroupEntry& group : Groups) {
         Engine::AddressableAssets::AssetCatalog::RegisterGroup(group.group, group.bytes);
@@ -148,8 +187,8 @@ void AddAssetManager()
     // Filled before it wakes, as it would be from a scene file.
     go.SetActive(false);
     auto& assets = go.AddComponent<AssetManager>();
-    for (const CharacterEntry& entry : Roster) {
-        assets.characters.emplace_back(Engine::Resources::Load<AssetData>(std::string(entry.name) + "AssetData"));
+    for (const Avatar& avatar : Avatars()) {
+        assets.characters.emplace_back(Engine::Resources::Load<AssetData>(avatar.name + "AssetData"));
     }
     go.SetActive(true);
 }
@@ -163,16 +202,36 @@ std::optional<int> CharacterUnlockLevel(std::string_view name)
             return entry.unlockAtLevel;
         }
     }
+    for (const CostumeEntry& costume : Costumes) {
+        if (name == costume.name) {
+            return costume.unlockAtLevel;
+        }
+    }
     return std::nullopt;
+}
+
+std::vector<RosterCharacter> RosterCharacters()
+{
+    std::vector<RosterCharacter> characters;
+    for (const CharacterEntry& entry : Roster) {
+        RosterCharacter character{entry.name, entry.ability, {}};
+        for (const Avatar& avatar : Avatars()) {
+            if (avatar.entry == &entry) {
+                character.avatars.push_back(avatar.name);
+            }
+        }
+        characters.push_back(std::move(character));
+    }
+    return characters;
 }
 
 void RegisterCharacterRoster()
 {
-    for (const CharacterEntry& entry : Roster) {
-        if (!Engine::Resources::HasTemplate(entry.name)) {
-            RegisterRunner(entry);
+    for (const Avatar& avatar : Avatars()) {
+        if (!Engine::Resources::HasTemplate(avatar.name)) {
+            RegisterRunner(*avatar.entry, avatar.name);
         }
-        RegisterShowcase(entry);
+        RegisterShowcase(*avatar.entry, avatar.name);
     }
     RegisterCatalogue();
     Engine::SceneManager::sceneLoaded.Subscribe([](Engine::Scene scene, Engine::LoadSceneMode) {

@@ -1,6 +1,5 @@
 #include "Content/Scenes/UiBuilder.h"
 
-#include "Project/Scripts/UI/Character Selection/CharacterSelect.h"
 #include "Project/Scripts/UI/Credits.h"
 #include "Project/Scripts/UI/DailyTask.h"
 #include "Project/Scripts/UI/EndLessLevelSelector.h"
@@ -175,7 +174,7 @@ void AddEndLessLevelSelector(Engine::Transform& container)
 void AddMenuScreens(Engine::Transform& container)
 {
     AddMainMenu(container);
-    Screen<CharacterSelect>("CharacterSelect", container);
+    AddCharacterSelect(container);
     AddDailyTask(container);
     AddSettings(container);
     AddCredits(container);

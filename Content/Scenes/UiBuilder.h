@@ -69,6 +69,9 @@ void AddRunScreens(Engine::Transform& container);
 void AddMenuScreens(Engine::Transform& container);
 void AddMenuPanels(Engine::Transform& container);
 
+// The character screen with an entry per character and avatar of the roster.
+void AddCharacterSelect(Engine::Transform& container);
+
 // The level map, the story comics and the menu tutorial overlay, with the transition and release
 // panels.
 void AddStoryAndMapScreens(Engine::Transform& container);

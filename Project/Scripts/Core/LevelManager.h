@@ -98,6 +98,8 @@ public:
     std::size_t EndlessTrackCount(const std::string& key) const;
     int EndlessIndex() const { return _index; }
     void SetEndlessIndex(int index) { _index = index; }
+    // "Level_{n}" for the saved current level: the level parameter of the analytics events.
+    static std::string LevelName();
 
 protected:
     // The saved progress is put back in range once the levels are known.
@@ -109,7 +111,6 @@ private:
     // Steps a scene loader once per frame until it completes or fails, the loading bar following it.
     static Engine::Routine RunSceneLoader(std::shared_ptr<LoadSceneAsync> loader);
     static void ShowLoadingScreen();
-    static std::string LevelName();
     static void SendCurrencySources(const std::string& spot);
     static void ClearEvents();
     static const bool _resetHookAdded;

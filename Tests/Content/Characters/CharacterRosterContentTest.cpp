@@ -30,10 +30,16 @@ struct RosterEntry {
     PowerUps ability;
 };
 
+// Each character followed by its costume, which runs with the character's ability.
 constexpr RosterEntry Roster[] = {
-    {"Toran", PowerUps::EpicCharge},    {"Nessa", PowerUps::EnchantedCharm}, {"Pip", PowerUps::MegaLeap},
-    {"Koko", PowerUps::RollCharge},     {"Grub", PowerUps::Tornado},         {"Oriel", PowerUps::MightyCape},
-    {"Zep", PowerUps::ScoreMultiplier}, {"Zap", PowerUps::ScoreMultiplier},
+    {"Toran", PowerUps::EpicCharge},     {"Toran_Warrior", PowerUps::EpicCharge},
+    {"Nessa", PowerUps::EnchantedCharm}, {"Nessa_Frost", PowerUps::EnchantedCharm},
+    {"Pip", PowerUps::MegaLeap},         {"Pip_KungFu", PowerUps::MegaLeap},
+    {"Koko", PowerUps::RollCharge},      {"Koko_Pirate", PowerUps::RollCharge},
+    {"Grub", PowerUps::Tornado},         {"Grub_Knight", PowerUps::Tornado},
+    {"Oriel", PowerUps::MightyCape},     {"Oriel_Royal", PowerUps::MightyCape},
+    {"Zep", PowerUps::ScoreMultiplier},  {"Zep_Ninja", PowerUps::ScoreMultiplier},
+    {"Zap", PowerUps::ScoreMultiplier},  {"Zap_Ninja", PowerUps::ScoreMultiplier},
 };
 
 class CharacterRoster : public Testing::SaveDataFixture {
@@ -49,14 +55,18 @@ protected:
     AssetManager* assets = nullptr;
 };
 
-TEST_F(CharacterRoster, TheHomeSceneCarriesTheAssetManagerWithTheEightCharactersInOrder)
+TEST_F(CharacterRoster, TheHomeSceneCarriesTheAssetManagerWithTheEightCharactersAndTheirCostumesInOrder)
 {
     ASSERT_NE(assets, nullptr);
     std::vector<std::string> names;
     for (const Ref<AssetData>& entry : assets->characters) {
         names.push_back(entry ? entry->assetName : "<none>");
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Toran", "Nessa", "Pip", "Koko", "Grub", "Oriel", "Zep", "Zap"}));
+    std::vector<std::string> expected;
+    for (const RosterEntry& entry : Roster) {
+        expected.emplace_back(entry.name);
+    }
+    EXPECT_EQ(names, expected);
 }
 
 TEST_F(CharacterRoster, EachRunnerHasItsAbilityAndTheRunnerAnimatorAndEachShowcaseModelIsMade)

@@ -140,13 +140,21 @@ TEST_F(LevelSelectTest, PlayingALevelStartsTheStoryRunAtThatLevel)
     EXPECT_EQ(PlayerData::UiTotorialState(), 0) << "only level 1 touches the tutorial";
 }
 
-TEST_F(LevelSelectTest, ChoosingLevelOneEndsTheMenuTutorialEveryTime)
+TEST_F(LevelSelectTest, ChoosingLevelOneEndsTheMenuTutorialEveryTimeButNeverRewindsIt)
 {
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
+    struct Case {
+        bool complete;
+        int state;
+        int expected;
+    };
+    // The Level1 step moves on to Sweetorb; a replay after the boss lesson or the end keeps its step,
+    // or level 5's boss lesson would come back with its freeze.
+    const Case cases[] = {{false, 2, 3}, {true, 4, 4}, {true, 5, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
         ShowAndSettle(mainMenu);
-        PlayerData::SetIsUiTutorialComplete(round == 1);
-        PlayerData::SetUiTotorialState(round == 1 ? 5 : 2);
+        PlayerData::SetIsUiTutorialComplete(c.complete);
+        PlayerData::SetUiTotorialState(c.state);
         PlayerData::SetUnlockedLevel(1);
         manager->ShowPanel(uiTutorial);
         footer->Interactable(false);
@@ -154,7 +162,7 @@ TEST_F(LevelSelectTest, ChoosingLevelOneEndsTheMenuTutorialEveryTime)
         EnterMap();
         mapButtons[0]->LoadSelectedLevel(1);
         EXPECT_TRUE(PlayerData::IsUiTutorialComplete());
-        EXPECT_EQ(PlayerData::UiTotorialState(), 3);
+        EXPECT_EQ(PlayerData::UiTotorialState(), c.expected);
         EXPECT_FALSE(Visible(&uiTutorial->gameObject()));
         EXPECT_TRUE(footerGroup->interactable());
         EXPECT_TRUE(mainMenu->GetComponent<Engine::CanvasGroup>()->interactable());

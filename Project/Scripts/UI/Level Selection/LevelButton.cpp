@@ -52,7 +52,11 @@ void LevelButton::LoadSelectedLevel(int level)
             menu->Interactable(true);
         }
         PlayerData::SetIsUiTutorialComplete(true);
-        PlayerData::SetUiTotorialState(static_cast<int>(UiTutorial::UiTutorialState::Sweetorb));
+        // A finished step is never rewound: the boss lesson of level 5 would come back with its freeze.
+        const int sweetorb = static_cast<int>(UiTutorial::UiTutorialState::Sweetorb);
+        if (PlayerData::UiTotorialState() < sweetorb) {
+            PlayerData::SetUiTotorialState(sweetorb);
+        }
         if (ScreenManager* screens = ScreenManager::Instance()) {
             screens->HidePanel(BasePanel::UiTutorial());
         }
