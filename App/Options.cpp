@@ -138,8 +138,8 @@ std::string Usage()
            "\n"
            "Exit codes: 0 the session ended as planned; 1 the game failed (an exception, a stuck screen,\n"
            "the plan not done in time, the save not written); 2 bad arguments, a bad script (the message\n"
-           "names the line) or a level the save has not unlocked; 4 the data folder is in use by another\n"
-           "session (one session at a time over a save).\n";
+           "names the line) or a level the save has not unlocked; 3 (scripts/play) the player could not\n"
+           "be built; 4 the data folder is in use by another session (one session at a time over a save).\n";
 }
 
 ParseResult ParseOptions(int argc, const char* const* argv)
