@@ -203,7 +203,9 @@ int OnConnected(void* user, char*, char*, int, int)
 } // namespace
 
 // The client's process-wide state; it takes the frame driver's per-frame subsystem slot.
-// Whether an address names this machine: a loopback literal or "localhost". No name is looked up.
+// Whether an address names this machine: "localhost", an IPv4 literal in 127.0.0.0/8 or the IPv6
+// loopback literal, each read as an address rather than by its first letters; a file address too.
+// No name is looked up.
 bool IsLoopbackHost(const std::string& url)
 {
     CURLU* parsed = curl_url();
@@ -219,8 +221,17 @@ bool IsLoopbackHost(const std::string& url)
         }
         curl_free(scheme);
         if (!local && curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-            const std::string_view name(host);
-            local = name == "localhost" || name == "[::1]" || name.substr(0, 4) == "127.";
+            std::string name(host);
+            in_addr v4{};
+            in6_addr v6{};
+            if (name == "localhost") {
+                local = true;
+            } else if (::inet_pton(AF_INET, name.c_str(), &v4) == 1) {
+                local = (ntohl(v4.s_addr) >> 24) == 127;
+            } else if (name.size() > 2 && name.front() == '[' && name.back() == ']') {
+                name = name.substr(1, name.size() - 2);
+                local = ::inet_pton(AF_INET6, name.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+            }
         }
     }
     curl_free(host);
@@ -348,7 +359,7 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request, const std::s
     }
     curl_easy_setopt(easy, CURLOPT_URL, request->url().c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request->isTextureRequest() ? "http,https,file" : "http,https");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, request->isLocalFileRequest() ? "file" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

@@ -66,6 +66,13 @@ std::shared_ptr<HttpRequest> HttpRequest::GetTexture(std::string url)
     return request;
 }
 
+std::shared_ptr<HttpRequest> HttpRequest::GetLocalTexture(std::string url)
+{
+    auto request = GetTexture(std::move(url));
+    request->localFile_ = true;
+    return request;
+}
+
 void HttpRequest::SetRequestHeader(const std::string& name, const std::string& value)
 {
     for (auto& [key, existing] : requestHeaders_) {

@@ -35,13 +35,16 @@ public:
     // A form POST; the body is the URL-encoded form.
     static std::shared_ptr<HttpRequest> Post(std::string url, const HttpForm& form);
     static std::shared_ptr<HttpRequest> Post(std::string url, std::string body, std::string contentType);
-    // An image download: once done, texture() holds the decoded picture. Besides http and https it
-    // reads "file://" addresses, the way the game loads its own cached pictures.
+    // An image download over http or https: once done, texture() holds the decoded picture.
     static std::shared_ptr<HttpRequest> GetTexture(std::string url);
+    // The same from a "file://" address only, the way the game loads its own cached pictures; an
+    // address from outside (a downloaded catalogue) never reads a local file through GetTexture.
+    static std::shared_ptr<HttpRequest> GetLocalTexture(std::string url);
 
     const std::string& method() const { return method_; }
     const std::string& url() const { return url_; }
     bool isTextureRequest() const { return textureRequest_; }
+    bool isLocalFileRequest() const { return localFile_; }
 
     // Replaces a header of the same name (names compare without case), else adds it at the end.
     void SetRequestHeader(const std::string& name, const std::string& value);
@@ -95,6 +98,7 @@ private:
     std::string method_;
     std::string url_;
     bool textureRequest_ = false;
+    bool localFile_ = false;
     std::vector<Header> requestHeaders_;
     std::vector<std::uint8_t> body_;
     double timeout_ = 0.0;

@@ -155,6 +155,52 @@ TEST_F(StorageTest, ADownloadNeverWritesOutsideTheDataFolder)
     EXPECT_EQ(Read("inside.bin"), "x");
 }
 
+TEST_F(StorageTest, NoOperationReachesOutsideTheDataFolderByDotsOrThroughALink)
+{
+    // Beside the data folder: what a climbing name or a link inside the folder would reach.
+    const fs::path outside = Data().parent_path() / (Data().filename().string() + "-outside");
+    fs::create_directories(outside / "keep");
+    std::ofstream(outside / "keep" / "file.png", std::ios::binary) << kPng;
+    fs::create_directories(Data());
+    fs::create_directory_symlink(outside, Data() / "link");
+    const std::string up = "../" + outside.filename().string();
+
+    for (const std::string& path : {up + "/keep/", std::string("link/keep/")}) {
+        SCOPED_TRACE(path);
+        log.Clear();
+        EXPECT_FALSE(Storage::DirExists(path));
+        EXPECT_FALSE(Storage::FileExists(path + "file.png"));
+        Storage::DirReset(path);
+        Storage::DirDelete(path);
+        Storage::DirCreate(path + "made/");
+        Storage::EnsureDir(path + "made2/x.png");
+        EXPECT_THROW(Storage::LoadTexture2D(path + "file.png"), fs::filesystem_error);
+        EXPECT_THROW(Storage::SupportedImageExists(path), fs::filesystem_error);
+        std::optional<Engine::Texture2D> loaded = Engine::Texture2D("", 1, 1);
+        ASSERT_TRUE(Run(Storage::LoadTexture(path + "file.png", [&](auto texture) { loaded = texture; })));
+        EXPECT_FALSE(loaded.has_value());
+        EXPECT_TRUE(fs::exists(outside / "keep" / "file.png"));
+        EXPECT_FALSE(fs::exists(outside / "keep" / "made"));
+        EXPECT_FALSE(fs::exists(outside / "keep" / "made2"));
+        const auto errors = log.Messages(Engine::LogType::Error);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(errors.front(), "Refused a path outside the data folder: " + path);
+    }
+
+    server.server().Get("/x",
+                        [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
+    StartServer();
+    log.Clear();
+    ASSERT_TRUE(Run(Storage::DownloadFile(server.Url("/x"), "link/keep/new.bin")));
+    ASSERT_TRUE(Run(Storage::DownloadFile(server.Url("/x"), "promos/")));
+    EXPECT_THAT(log.Messages(Engine::LogType::Error),
+                ElementsAre("Refused to write outside the data folder: link/keep/new.bin",
+                            "Refused to write a download over a folder: promos/"));
+    EXPECT_FALSE(fs::exists(outside / "keep" / "new.bin"));
+    EXPECT_FALSE(fs::exists(Data() / "promos")) << "and no .part file is left";
+    fs::remove_all(outside);
+}
+
 TEST_F(StorageTest, DownloadFile2WritesIntoAnExistingFolderAndSaysSo)
 {
     server.server().Get(

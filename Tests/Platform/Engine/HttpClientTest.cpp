@@ -185,9 +185,16 @@ TEST_F(HttpClientTest, RedirectsAreFollowedToTheFinalResponse)
 TEST_F(HttpClientTest, OnlyThisMachineIsReachedUnlessTheNetworkIsTurnedOn)
 {
     ASSERT_TRUE(HttpClient::loopbackOnly());
-    auto outside = HttpRequest::Get("https://example.invalid/")->Send();
-    ASSERT_TRUE(StepUntilDone(*outside));
-    EXPECT_EQ(outside->request().error(), HttpClient::NetworkOffError);
+    // Names that only look local are read as what they are, with no name looked up.
+    for (const std::string url : {"https://example.invalid/", "http://127.example.invalid/", "http://127.0.0.1.nip.io/",
+                                  "http://[::ffff:203.0.113.7]/", "http://1270.0.0.1/"}) {
+        auto outside = HttpRequest::Get(url)->Send();
+        ASSERT_TRUE(StepUntilDone(*outside)) << url;
+        EXPECT_EQ(outside->request().error(), HttpClient::NetworkOffError) << url;
+    }
+    auto otherLoopback = HttpRequest::Get("http://127.0.0.2:" + std::to_string(server.port()) + "/hello")->Send();
+    ASSERT_TRUE(StepUntilDone(*otherLoopback));
+    EXPECT_NE(otherLoopback->request().error(), HttpClient::NetworkOffError) << "all of 127.0.0.0/8 is this machine";
 
     auto redirected = HttpRequest::Get(server.Url("/away"))->Send();
     ASSERT_TRUE(StepUntilDone(*redirected));
@@ -356,14 +363,22 @@ TEST_F(HttpClientTest, ATextureRequestDecodesThePictureFromTheNetworkOrALocalFil
 
     const auto file = std::filesystem::temp_directory_path() / ("qvr-http-" + std::to_string(::getpid()) + ".png");
     std::ofstream(file, std::ios::binary) << kPng;
-    auto local = HttpRequest::GetTexture("file://" + file.string())->Send();
+    auto local = HttpRequest::GetLocalTexture("file://" + file.string())->Send();
     ASSERT_TRUE(StepUntilDone(*local));
     EXPECT_EQ(local->request().error(), std::nullopt);
     EXPECT_EQ(local->request().texture()->width(), 3);
 
-    auto plain = HttpRequest::Get("file://" + file.string())->Send();
-    ASSERT_TRUE(StepUntilDone(*plain));
-    EXPECT_EQ(plain->request().error(), "Unsupported protocol") << "only picture requests read local files";
+    // Only the local picture request reads local files: an address from a downloaded document
+    // cannot make a plain or picture request copy one.
+    for (const auto& request :
+         {HttpRequest::Get("file://" + file.string()), HttpRequest::GetTexture("file://" + file.string())}) {
+        auto plain = request->Send();
+        ASSERT_TRUE(StepUntilDone(*plain));
+        EXPECT_EQ(plain->request().error(), "Unsupported protocol");
+    }
+    auto remoteAsLocal = HttpRequest::GetLocalTexture(server.Url("/picture.png"))->Send();
+    ASSERT_TRUE(StepUntilDone(*remoteAsLocal));
+    EXPECT_EQ(remoteAsLocal->request().error(), "Unsupported protocol");
     std::filesystem::remove(file);
 
     auto notAPicture = HttpRequest::GetTexture(server.Url("/hello"))->Send();

@@ -45,15 +45,48 @@ std::string EscapeFilePath(const std::string& path)
     return out;
 }
 
+// Links are followed as far as they exist, so a link inside the folder cannot lead out of it.
+bool InsideDataFolder(const std::string& full, bool allowRoot)
+{
+    std::error_code error;
+    const fs::path root = fs::weakly_canonical(Engine::Application::persistentDataPath(), error);
+    const fs::path resolved = error ? fs::path() : fs::weakly_canonical(full, error);
+    const fs::path relative = error ? fs::path() : resolved.lexically_relative(root);
+    return !relative.empty() && *relative.begin() != ".." && (allowRoot || relative != ".");
+}
+
 bool Succeeded(const Engine::HttpRequest& request) { return !request.error() || request.error()->empty(); }
 
 } // namespace
 
-bool Storage::DirExists(const std::string& dirPath) { return fs::is_directory(GetFullPath(dirPath)); }
+bool Storage::DirExists(const std::string& dirPath)
+{
+    const std::optional<std::string> full = ContainedPath(dirPath, true);
+    return full && fs::is_directory(*full);
+}
 
-bool Storage::FileExists(const std::string& filePath) { return fs::is_regular_file(GetFullPath(filePath)); }
+bool Storage::FileExists(const std::string& filePath)
+{
+    const std::optional<std::string> full = ContainedPath(filePath, false);
+    return full && fs::is_regular_file(*full);
+}
 
-void Storage::DirCreate(const std::string& dirPath) { fs::create_directories(GetFullPath(dirPath)); }
+void Storage::DirCreate(const std::string& dirPath)
+{
+    if (const std::optional<std::string> full = ContainedPath(dirPath, true)) {
+        fs::create_directories(*full);
+    }
+}
+
+std::optional<std::string> Storage::ContainedPath(const std::string& path, bool allowRoot)
+{
+    const std::string full = GetFullPath(path);
+    if (!InsideDataFolder(full, allowRoot)) {
+        Engine::Debug::LogError("Refused a path outside the data folder: " + path);
+        return std::nullopt;
+    }
+    return full;
+}
 
 std::string Storage::GetFullPath(const std::string& filePath)
 {
@@ -63,7 +96,11 @@ std::string Storage::GetFullPath(const std::string& filePath)
 void Storage::EnsureDir(const std::string& filePath)
 {
     const std::string root = Engine::Application::persistentDataPath();
-    const std::string full = filePath.rfind(root, 0) == 0 ? filePath : GetFullPath(filePath);
+    const std::string relative = filePath.rfind(root, 0) == 0 ? filePath.substr(root.size()) : filePath;
+    if (!ContainedPath(relative, false)) {
+        return;
+    }
+    const std::string full = GetFullPath(relative);
     const fs::path parent = fs::path(full).parent_path();
     if (!parent.empty() && !fs::is_directory(parent)) {
         fs::create_directories(parent);
@@ -79,7 +116,12 @@ bool Storage::SupportedVideoExists(const std::string& dirPath) { return AnyFileW
 
 bool Storage::AnyFileWithExtension(const std::string& dirPath, const std::vector<std::string>& extensions)
 {
-    for (const auto& entry : fs::directory_iterator(GetFullPath(dirPath))) {
+    const std::optional<std::string> full = ContainedPath(dirPath, true);
+    if (!full) {
+        throw fs::filesystem_error("Outside the data folder", GetFullPath(dirPath),
+                                   std::make_error_code(std::errc::permission_denied));
+    }
+    for (const auto& entry : fs::directory_iterator(*full)) {
         if (!entry.is_regular_file()) {
             continue;
         }
@@ -93,6 +135,9 @@ bool Storage::AnyFileWithExtension(const std::string& dirPath, const std::vector
 
 void Storage::DirDelete(const std::string& dirPath)
 {
+    if (!ContainedPath(dirPath, false)) {
+        return;
+    }
     const std::string full = GetFullPath(dirPath);
     try {
         if (!fs::is_directory(full)) {
@@ -107,6 +152,9 @@ void Storage::DirDelete(const std::string& dirPath)
 
 void Storage::DirReset(const std::string& dirPath)
 {
+    if (!ContainedPath(dirPath, false)) {
+        return;
+    }
     if (DirExists(dirPath)) {
         DirDelete(dirPath);
     }
@@ -115,11 +163,13 @@ void Storage::DirReset(const std::string& dirPath)
 
 std::optional<std::string> Storage::WritablePath(const std::string& path)
 {
-    const fs::path root = fs::path(Engine::Application::persistentDataPath()).lexically_normal();
     const std::string full = GetFullPath(path);
-    const fs::path relative = fs::path(full).lexically_normal().lexically_relative(root);
-    if (relative.empty() || *relative.begin() == ".." || *relative.begin() == ".") {
+    if (!InsideDataFolder(full, false)) {
         Engine::Debug::LogError("Refused to write outside the data folder: " + path);
+        return std::nullopt;
+    }
+    if (path.empty() || path.back() == '/' || fs::is_directory(full)) {
+        Engine::Debug::LogError("Refused to write a download over a folder: " + path);
         return std::nullopt;
     }
     return full;
@@ -154,10 +204,17 @@ std::optional<std::string> Storage::StoreDownload(const Engine::HttpRequest& req
     if (!full) {
         return std::nullopt;
     }
-    if (makeDirs) {
-        EnsureDir(*full);
+    try {
+        if (makeDirs) {
+            EnsureDir(path);
+        }
+        WriteAllBytes(*full, request.data());
+    } catch (const std::exception& e) {
+        std::error_code ignored;
+        fs::remove(*full + ".part", ignored);
+        Engine::Debug::LogError(std::string("Could not store the download of ") + url + ": " + e.what());
+        return std::nullopt;
     }
-    WriteAllBytes(*full, request.data());
     return full;
 }
 
@@ -187,6 +244,9 @@ Engine::Routine Storage::DownloadFile2(std::string url, std::string path)
 Engine::Texture2D Storage::LoadTexture2D(const std::string& path)
 {
     const std::string full = GetFullPath(path);
+    if (!ContainedPath(path, false)) {
+        throw fs::filesystem_error("Outside the data folder", full, std::make_error_code(std::errc::permission_denied));
+    }
     std::ifstream in(full, std::ios::binary);
     if (!in) {
         throw fs::filesystem_error("Could not find the file", full,
@@ -201,7 +261,12 @@ Engine::Texture2D Storage::LoadTexture2D(const std::string& path)
 Engine::Routine Storage::LoadTexture(std::string path, std::function<void(std::optional<Engine::Texture2D>)> onComplete)
 {
     const std::string address = "file://" + EscapeFilePath(Engine::Application::persistentDataPath() + "/" + path);
-    auto operation = Engine::HttpRequest::GetTexture(address)->Send();
+    if (!ContainedPath(path, false)) {
+        Engine::Debug::LogError(address);
+        onComplete(std::nullopt);
+        co_return;
+    }
+    auto operation = Engine::HttpRequest::GetLocalTexture(address)->Send();
     co_await operation->Wait();
     const Engine::HttpRequest& request = operation->request();
     if (!Succeeded(request)) {

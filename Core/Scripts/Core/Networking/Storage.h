@@ -19,10 +19,11 @@ namespace QVR::Core::DataManagement {
 // and joined as folder + "/" + path without normalising ("/x" gives a double slash). Messages go to
 // the engine log directly, unfiltered by the log context mask.
 //
-// The download routines write only inside the data folder: a path that would climb out of it
-// ("../x") is refused with an error entry, because the cross-promotion media names come from a
-// downloaded catalogue. A download replaces its file in one step (written beside it, then
-// renamed), so an interrupted write never leaves a cut-short file that reads as cached.
+// Every operation stays inside the data folder: a path that would climb out of it ("../x"), or lead
+// out through a symbolic link, is refused with an error entry ("Refused a path outside the data
+// folder: x"; a query then answers false, a folder operation does nothing, a read throws), because
+// the cross-promotion media names come from a downloaded catalogue. A download replaces its file in one step (written
+// beside it, then renamed), so an interrupted write never leaves a cut-short file that reads as cached.
 class Storage {
 public:
     static bool DirExists(const std::string& dirPath);
@@ -64,7 +65,11 @@ public:
 
 private:
     static bool AnyFileWithExtension(const std::string& dirPath, const std::vector<std::string>& extensions);
-    // The full path to write, or none (after an error entry) when it leaves the data folder.
+    // The full path of `path` when it stays inside the data folder with ".." and symbolic links
+    // resolved, the folder itself only when `allowRoot`; none (after an error entry) otherwise.
+    static std::optional<std::string> ContainedPath(const std::string& path, bool allowRoot);
+    // The full path to write, or none (after an error entry) when it leaves the data folder or
+    // names a folder.
     static std::optional<std::string> WritablePath(const std::string& path);
     static void WriteAllBytes(const std::string& fullPath, const std::vector<std::uint8_t>& bytes);
     // Writes a finished download to `path` (under the data folder); the full path, or none when the
