@@ -217,9 +217,39 @@ void Account::RunEnded(const std::string& how)
 
 void Account::Poll()
 {
+    PollSplash();
     PollScreens();
     PollRun();
     PollWallet();
+}
+
+// The boot's first scene: its picture, its loading bar, a load that failed, and its end.
+void Account::PollSplash()
+{
+    if (splashOver_) {
+        return;
+    }
+    std::string splash;
+    if (Engine::UI::Find("Splash") == nullptr) {
+        if (splash_.empty()) {
+            return; // a boot straight into the home scene
+        }
+        splashOver_ = true;
+        splash = "over, " + Engine::SceneManager::GetActiveScene().name() + " loaded";
+    } else if (const Engine::GameObject* error = Engine::UI::Find("Splash/DialogBox/PopUp");
+               error != nullptr && Engine::UI::IsVisible(*error)) {
+        splash = "error: " + Text("Splash/DialogBox/PopUp/Message");
+    } else if (const Engine::GameObject* bar = Engine::UI::Find("Splash/LoadingBar");
+               bar != nullptr && Engine::UI::IsVisible(*bar)) {
+        splash = "loading bar";
+    } else {
+        splash = "picture";
+    }
+    if (splash == splash_) {
+        return;
+    }
+    splash_ = splash;
+    Add("splash", splash, {{"splash", splash}});
 }
 
 void Account::PollScreens()

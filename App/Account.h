@@ -71,6 +71,7 @@ private:
         int tutorialStep = -1;
     };
 
+    void PollSplash();
     void PollScreens();
     void PollRun();
     void PollWallet();
@@ -84,6 +85,8 @@ private:
     std::unique_ptr<AnalyticsRecorder> recorder_;
     bool attached_ = false;
 
+    std::string splash_;
+    bool splashOver_ = false;
     std::string screen_;
     std::string dialog_;
     std::string panels_;

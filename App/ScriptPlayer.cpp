@@ -36,7 +36,7 @@ void ScriptPlayer::Tick()
     const double now = Engine::Time::unscaledTime();
     while (!ended_ && next_ < script_.steps.size() && !finger_.Busy()) {
         const ScriptStep& step = script_.steps[next_];
-        const double due = step.relative ? previous_ + step.seconds : step.seconds;
+        const double due = step.relative ? previous_ + step.seconds : origin_ + step.seconds;
         if (now + 1e-9 < due) {
             return;
         }

@@ -10,11 +10,12 @@ namespace App {
 
 class Account;
 
-// Runs a script's steps at their times, in place of the autopilot.
+// Runs a script's steps at their times, in place of the autopilot. Times count from `origin`
+// (game seconds): the home scene's arrival after the splash.
 class ScriptPlayer {
 public:
-    ScriptPlayer(Script script, Finger& finger, Account& account)
-        : script_(std::move(script)), finger_(finger), account_(account)
+    ScriptPlayer(Script script, Finger& finger, Account& account, double origin = 0.0)
+        : script_(std::move(script)), finger_(finger), account_(account), origin_(origin), previous_(origin)
     {}
 
     // Runs every step that is due; call once before every frame.
@@ -29,6 +30,7 @@ private:
     Finger& finger_;
     Account& account_;
     std::size_t next_ = 0;
+    double origin_ = 0.0;
     double previous_ = 0.0; // when the last step ran
     bool waiting_ = false;
     bool ended_ = false;

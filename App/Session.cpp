@@ -39,6 +39,8 @@ bool RestingScreen(const std::string& screen)
 }
 
 constexpr double SettleSeconds = 1.0;
+// The splash takes 6 s; a boot still on it after this long has failed to load the home scene.
+constexpr double SplashLimitSeconds = 60.0;
 
 } // namespace
 
@@ -82,7 +84,9 @@ int Session::Prepare()
     Content::RegisterAll(options_.logMask);
 
     account_.Attach();
-    Engine::World::Boot("Home");
+    if (const int code = BootThroughSplash(); code != Planned) {
+        return code;
+    }
     // The framework host comes up on its first use, as the home scene's screens would ask for it.
     QVR::QVRManager::Instance();
 
@@ -104,6 +108,22 @@ int Session::Prepare()
                  << PlayerData::UnlockedLevel() << " are); play on to it or pass --unlock\n";
             return BadInput;
         }
+    }
+    return Planned;
+}
+
+// As a device boots: the splash scene, which loads the home scene after its picture and bar.
+int Session::BootThroughSplash()
+{
+    Engine::World::Boot("Splash");
+    const double limit = SplashLimitSeconds;
+    while (Engine::SceneManager::GetActiveScene().name() != "Home") {
+        if (Engine::Time::unscaledTime() > limit) {
+            failure_ = "the home scene did not load within " + std::to_string(static_cast<int>(limit)) + " s";
+            return Finish(GameFailed);
+        }
+        Engine::World::Step(options_.frameTime);
+        account_.Poll();
     }
     return Planned;
 }
@@ -132,7 +152,7 @@ int Session::Play()
     Finger finger;
     std::optional<ScriptPlayer> script;
     if (script_) {
-        script.emplace(std::move(*script_), finger, account_);
+        script.emplace(std::move(*script_), finger, account_, Engine::Time::unscaledTime());
     }
     Autopilot autopilot(finger, account_);
     Autopilot::Goal goal;

@@ -37,6 +37,7 @@ public:
 
 private:
     int Prepare();
+    int BootThroughSplash();
     int Play();
     int PlannedRunsEnded() const;
     bool PlanDone(double now) const;

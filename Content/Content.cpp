@@ -10,6 +10,7 @@ void RegisterAll(std::optional<int> logMaskOverride)
     RegisterLoadHooks(logMaskOverride);
     RegisterFramework();
     RegisterSounds();
+    RegisterSplashScene();
     RegisterHomeScene();
     RegisterCharacters();
     RegisterAbilities();

@@ -5,9 +5,12 @@
 namespace Content {
 
 // Registers everything the game is given as editor data: scenes, templates, data assets and the
-// load-time hooks. Call once per world, before World::Boot. `logMaskOverride` replaces the game's
-// log context mask for the session.
+// load-time hooks. Call once per world, before World::Boot ("Splash" as a device boots, or "Home"). `logMaskOverride`
+// replaces the game's log context mask for the session.
 void RegisterAll(std::optional<int> logMaskOverride = std::nullopt);
+
+// The scene "Splash", the first of a boot, which loads "Home".
+void RegisterSplashScene();
 
 // The scene "Home".
 void RegisterHomeScene();

@@ -98,28 +98,6 @@ void AddPanels(Engine::Transform& container)
     Ui::AddMenuPanels(container);
 }
 
-// Active at launch with its spinner showing: the start-up check shows it until the screens are up.
-Project::Scripts::UI::DialogBox& AddDialog(Engine::Transform& canvas)
-{
-    Engine::GameObject& go = Child("DialogBox", canvas);
-    Engine::Transform& t = go.transform();
-    auto& dialog = go.AddComponent<Project::Scripts::UI::DialogBox>();
-    Engine::GameObject& popUp = Child("PopUp", t);
-    dialog.popUp.Reset(&popUp);
-    dialog.loadingIcon.Reset(&Child("LoadingIcon", t));
-    dialog.title.Reset(&Label("Title", popUp.transform()));
-    dialog.message.Reset(&Label("Message", popUp.transform()));
-    auto& ok = Add<Engine::Button>("Default", popUp.transform());
-    dialog.defaultButton.Reset(&ok);
-    dialog.defaultBtnText.Reset(&Label("Text", ok.transform()));
-    auto& cta = Add<Engine::Button>("Cta", popUp.transform());
-    dialog.ctaButton.Reset(&cta);
-    dialog.ctaText.Reset(&Label("Text", cta.transform()));
-    cta.gameObject().SetActive(false);
-    popUp.SetActive(false);
-    return dialog;
-}
-
 void AddLoadingScreen(Engine::Transform& canvas)
 {
     Engine::GameObject& go = Inactive("LoadingScreen", canvas);
@@ -148,7 +126,7 @@ void AddCanvas()
 
     Engine::GameObject& filler = Inactive("FillerImage", canvas.transform());
     filler.AddComponent<Engine::Image>();
-    Project::Scripts::UI::DialogBox& dialog = AddDialog(canvas.transform());
+    Project::Scripts::UI::DialogBox& dialog = Ui::AddDialog(canvas.transform());
     AddLoadingScreen(canvas.transform());
 
     auto& screens = canvas.AddComponent<ScreenManager>();
@@ -158,6 +136,28 @@ void AddCanvas()
 }
 
 } // namespace
+
+// Active at launch with its spinner showing: the start-up check shows it until the screens are up.
+Project::Scripts::UI::DialogBox& Ui::AddDialog(Engine::Transform& canvas)
+{
+    Engine::GameObject& go = Child("DialogBox", canvas);
+    Engine::Transform& t = go.transform();
+    auto& dialog = go.AddComponent<Project::Scripts::UI::DialogBox>();
+    Engine::GameObject& popUp = Child("PopUp", t);
+    dialog.popUp.Reset(&popUp);
+    dialog.loadingIcon.Reset(&Child("LoadingIcon", t));
+    dialog.title.Reset(&Label("Title", popUp.transform()));
+    dialog.message.Reset(&Label("Message", popUp.transform()));
+    auto& ok = Add<Engine::Button>("Default", popUp.transform());
+    dialog.defaultButton.Reset(&ok);
+    dialog.defaultBtnText.Reset(&Label("Text", ok.transform()));
+    auto& cta = Add<Engine::Button>("Cta", popUp.transform());
+    dialog.ctaButton.Reset(&cta);
+    dialog.ctaText.Reset(&Label("Text", cta.transform()));
+    cta.gameObject().SetActive(false);
+    popUp.SetActive(false);
+    return dialog;
+}
 
 void RegisterHomeScene()
 {

@@ -9,6 +9,10 @@
 #include <functional>
 #include <string>
 
+namespace Project::Scripts::UI {
+class DialogBox;
+}
+
 namespace Content::Ui {
 
 inline Engine::GameObject& Child(const std::string& name, Engine::Transform& parent)
@@ -59,6 +63,9 @@ Engine::Button& Bound(const std::string& name, Engine::Transform& parent, T& tar
     });
     return button;
 }
+
+// The game's dialog under `canvas`, active with its spinner showing.
+Project::Scripts::UI::DialogBox& AddDialog(Engine::Transform& canvas);
 
 // The scene data of the run screens (HUD, revive, pause, results, endless record) under the screen
 // container of the home scene's canvas.

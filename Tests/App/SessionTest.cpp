@@ -23,6 +23,9 @@ namespace {
 
 using testing::HasSubstr;
 
+// Game seconds the boot spends on the splash before the home scene (its picture, bar and load).
+constexpr double SplashSeconds = 6.1;
+
 // Whole sessions on a fresh engine and a data folder of the test's own, driven frame by frame by
 // the session itself; the account is read back from its entries.
 class PlayerSession : public ::testing::Test {
@@ -283,7 +286,7 @@ TEST_F(PlayerSession, AScreenNobodyAnswersFailsTheSessionAfterTheStuckLimit)
     EXPECT_EQ(Play(options), App::Session::GameFailed);
     EXPECT_THAT(session->Failure(), HasSubstr("stuck: nothing changed on (no screen yet) for 3 s"));
     EXPECT_THAT(err.str(), HasSubstr("qvr_play: stuck: nothing changed"));
-    EXPECT_LT(session->GameSeconds(), 10.0);
+    EXPECT_LT(session->GameSeconds(), SplashSeconds + 10.0);
 }
 
 // A fresh install: the "No Internet" dialog, then the consent panel over the menu and its bars.
@@ -326,7 +329,7 @@ TEST_F(PlayerSession, APressAtAPathThatNamesNothingIsABadScriptNamedByLine)
                                      "+30 end\n");
     EXPECT_EQ(Play(options), App::Session::BadInput) << out.str();
     EXPECT_THAT(err.str(), HasSubstr("steps.script:2: press UI/Screens/MainMenu/Nothing: no object has this path\n"));
-    EXPECT_LT(session->GameSeconds(), 3.0);
+    EXPECT_LT(session->GameSeconds(), SplashSeconds + 3.0);
     const App::Account::Entry* end = Find("session", "exit", 2);
     ASSERT_NE(end, nullptr);
     EXPECT_THAT(end->text, HasSubstr(": " + (folder / "steps.script").string() + ":2: press"));
