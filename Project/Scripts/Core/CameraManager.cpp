@@ -49,6 +49,8 @@ void CameraManager::SetPlayerCam(Engine::Transform* target)
     for (const auto& camera : cinemacticSpawnCam) {
         SetCameraActive(camera, false);
     }
+    // A boss intro cut short by leaving its run must not carry into the next one.
+    SetCameraActive(bossEnemyCam, false);
     SetPlayerFollowTarget(target);
 }
 

@@ -7,6 +7,7 @@
 #include "Project/Scripts/Core/Player.h"
 #include "Project/Scripts/Core/Portal.h"
 #include "Project/Scripts/Core/Spawnner.h"
+#include "Project/Scripts/Enemy/BossEnemy/BlackWitch.h"
 #include "Project/Scripts/ScriptableObjects/SpawnData.h"
 #include "Project/Scripts/UI/Gameplay.h"
 
@@ -135,8 +136,8 @@ void RotateFollowTarget::RotateBackward()
             continue;
         }
         chaser->SetActive(true);
-        // A portal keeps its own distance behind the runner, origin resets included.
-        if (chaser->GetComponent<Portal>() == nullptr) {
+        // A portal and the witch keep their own distance behind the runner, origin resets included.
+        if (chaser->GetComponent<Portal>() == nullptr && chaser->GetComponent<BlackWitch>() == nullptr) {
             FollowOrigin(*chaser);
         }
     }

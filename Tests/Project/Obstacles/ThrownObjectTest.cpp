@@ -37,26 +37,6 @@ protected:
         RegisterThrown<Kickable>("Spear");
     }
 
-    template <typename T>
-    static void RegisterThrown(const std::string& name)
-    {
-        Resources::RegisterTemplate(name, [name]() -> GameObject& {
-            GameObject& go = Body(name, Vector3::zero(), "Obstacle");
-            go.SetActive(false);
-            auto& thrown = go.AddComponent<T>();
-            thrown.curveSpeed = CurveSpeed;
-            thrown.resetDistance = 4.0f;
-            thrown.damage = 5.0f;
-            thrown.crackSfx.Reset(Resources::Load<AudioClip>("Crack"));
-            thrown.trailVfx.Reset(&GameObject::Create("Trail", &go.transform()));
-            thrown.crackVfx.Reset(&GameObject::Create("Crack", &go.transform()));
-            if constexpr (std::is_same_v<T, Kickable>) {
-                thrown.spear.Reset(&GameObject::Create("Spear", &go.transform()));
-            }
-            return go;
-        });
-    }
-
     // A boss 15 ahead of the runner, facing it, with its three return curves from the runner's end
     // of the track back to itself.
     RunningBoss& Boss(float health = 20.0f)

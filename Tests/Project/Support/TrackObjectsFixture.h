@@ -3,6 +3,7 @@
 #include "Project/Support/RunnerFixture.h"
 
 #include "Project/Scripts/Core/CurveOnLane.h"
+#include "Project/Scripts/Obstacles/Kickable.h"
 #include "Project/Scripts/Obstacles/QuadraticCurve.h"
 
 #include "Platform/Engine/AudioClip.h"
@@ -14,6 +15,7 @@
 #include "Platform/Engine/UI/Text.h"
 
 #include <string>
+#include <type_traits>
 
 namespace Testing {
 
@@ -110,6 +112,28 @@ protected:
         }
         Frames(3);
         ASSERT_EQ(runner->CurrentState(), state);
+    }
+
+    // A thrown-object template of kind T (rock or spear) for a boss's rows: curve speed 1, hidden 4
+    // units behind the runner, 5 damage, the "Crack" sound when one is made.
+    template <typename T>
+    static void RegisterThrown(const std::string& name)
+    {
+        Engine::Resources::RegisterTemplate(name, [name]() -> Engine::GameObject& {
+            Engine::GameObject& go = Body(name, Engine::Vector3::zero(), "Obstacle");
+            go.SetActive(false);
+            auto& thrown = go.AddComponent<T>();
+            thrown.curveSpeed = 1.0f;
+            thrown.resetDistance = 4.0f;
+            thrown.damage = 5.0f;
+            thrown.crackSfx.Reset(Engine::Resources::Load<Engine::AudioClip>("Crack"));
+            thrown.trailVfx.Reset(&Engine::GameObject::Create("Trail", &go.transform()));
+            thrown.crackVfx.Reset(&Engine::GameObject::Create("Crack", &go.transform()));
+            if constexpr (std::is_same_v<T, Kickable>) {
+                thrown.spear.Reset(&Engine::GameObject::Create("Spear", &go.transform()));
+            }
+            return go;
+        });
     }
 
     static Engine::AudioClip& Clip(const std::string& name) { return Engine::AudioClip::Create(name, 0.2f); }
