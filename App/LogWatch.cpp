@@ -34,6 +34,13 @@ void LogWatch::SetFault(const std::string& fault)
     }
 }
 
+// The framework's own lines about content groups: sizes, cache use, failures.
+static bool IsContentLine(const std::string& message)
+{
+    return message.starts_with("ContentGroupHandle") || message.starts_with("Addressables: ") ||
+           message.starts_with("ASSET IS RELEASED");
+}
+
 void LogWatch::Take(const Engine::LogEntry& entry)
 {
     const std::string type = Engine::LogTypeName(entry.type);
@@ -67,6 +74,10 @@ void LogWatch::Take(const Engine::LogEntry& entry)
         }
         break;
     case Engine::LogType::Log: break;
+    }
+    if (IsContentLine(entry.message)) {
+        account_.Add("content", entry.message, {{"type", type}, {"message", entry.message}});
+        return;
     }
     if (log_) {
         account_.Add("log", entry.message, {{"type", type}, {"message", entry.message}});

@@ -12,7 +12,8 @@ class Account;
 // Sorts what the engine logs during a session into the account: errors and exceptions (each text
 // once) as `error`, the designed fallbacks of this machine (the Java bridge's `java.*` exceptions
 // without the native library, the network-off notice) as `fallback`, the preferences store's
-// notices (a save that could not be read and where it was kept) as `save`, and with `log` on the
+// notices (a save that could not be read and where it was kept) as `save`, the content groups' lines
+// as `content`, and with `log` on the
 // plain lines as `log`. The first exception that is not a designed fallback is the session's fault.
 class LogWatch {
 public:

@@ -115,6 +115,10 @@ std::string Usage()
            ")\n"
            "  --log-mask N      the framework's log context mask for this session\n"
            "  --version         the player's version\n"
+           "  --offline         play as a device without network (no loopback services, no probe answer)\n"
+           "  --content-dir DIR the content store to serve for the downloadable worlds (default " +
+           DefaultContentDir() +
+           ")\n"
            "  --help            this text\n"
            "Each option's value may also follow an equals sign (--data-dir=DIR); a value that starts with\n"
            "two dashes must.\n"
@@ -142,11 +146,21 @@ std::string Usage()
            "be built; 4 the data folder is in use by another session (one session at a time over a save).\n";
 }
 
+std::string DefaultContentDir()
+{
+#ifdef QVR_CONTENT_DIR
+    return QVR_CONTENT_DIR;
+#else
+    return "content";
+#endif
+}
+
 ParseResult ParseOptions(int argc, const char* const* argv)
 {
     ParseResult result;
     Options& o = result.options;
     o.dataDir = DefaultDataDir();
+    o.contentDir = DefaultContentDir();
     bool runsGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -228,6 +242,15 @@ ParseResult ParseOptions(int argc, const char* const* argv)
                 return result;
             }
             o.dataDir = std::string(v);
+        } else if (arg == "--content-dir") {
+            if (!value(v)) return result;
+            if (v.empty()) {
+                bad(v);
+                return result;
+            }
+            o.contentDir = std::string(v);
+        } else if (arg == "--offline") {
+            o.offline = true;
         } else if (arg == "--log-mask") {
             if (!value(v)) return result;
             int mask = 0;

@@ -5,6 +5,9 @@
 
 namespace App {
 
+// The content store built with the player.
+std::string DefaultContentDir();
+
 struct Options {
     // What the session plays: the menus from the save's state on (default), one story level, or one
     // endless world.
@@ -23,6 +26,8 @@ struct Options {
     int seed = 1;
     std::string dataDir;
     std::optional<int> logMask;
+    bool offline = false;                         // play as a device without network: no loopback host, no reachability
+    std::string contentDir = DefaultContentDir(); // the content store the loopback host serves
     bool json = false;
     bool log = false; // the engine's plain log lines join the account
     bool help = false;

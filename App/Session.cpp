@@ -1,20 +1,27 @@
 #include "App/Session.h"
 
 #include "App/Autopilot.h"
+#include "App/ContentWatch.h"
 #include "App/DataFolderLock.h"
 #include "App/Finger.h"
 #include "App/Script.h"
 #include "App/ScriptPlayer.h"
 
 #include "Content/Content.h"
+#include "Core/Scripts/Core/Networking/InternetConnectivity.h"
 #include "Core/Scripts/QVRManager.h"
+#include "RemoteContent/Scripts/RemoteContent.h"
 #include "Project/Scripts/Core/LevelManager.h"
 #include "Project/Scripts/Core/PlayerData.h"
 
+#include "Platform/Engine/Addressables/AssetCatalog.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/HttpClient.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Random.h"
+#include "Platform/Engine/Reachability.h"
+#include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TextForm.h"
 #include "Platform/Engine/Time.h"
@@ -41,6 +48,13 @@ bool RestingScreen(const std::string& screen)
 constexpr double SettleSeconds = 1.0;
 // The splash takes 6 s; a boot still on it after this long has failed to load the home scene.
 constexpr double SplashLimitSeconds = 60.0;
+// How long a frame waits for the loopback services at most; they answer in far less.
+constexpr int TransferWaitMilliseconds = 10000;
+// Bytes a content download moves per frame, so its progress shows over several frames.
+constexpr std::int64_t ContentBytesPerFrame = 512;
+// Where an offline device would have fetched its content from; nothing is sent there.
+constexpr const char* OfflineContentUrl = "http://127.0.0.1:9/content";
+
 
 } // namespace
 
@@ -82,6 +96,9 @@ int Session::Prepare()
     Engine::Application::SetPersistentDataPath(options_.dataDir);
     Engine::Random::InitState(options_.seed);
     Content::RegisterAll(options_.logMask);
+    if (const int code = StartServices(); code != Planned) {
+        return code;
+    }
 
     account_.Attach();
     if (const int code = BootThroughSplash(); code != Planned) {
@@ -155,6 +172,7 @@ int Session::Play()
         script.emplace(std::move(*script_), finger, account_, Engine::Time::unscaledTime());
     }
     Autopilot autopilot(finger, account_);
+    ContentWatch content(account_);
     Autopilot::Goal goal;
     goal.level = options_.plan == Options::Plan::Level ? options_.level : -1;
     goal.world = options_.plan == Options::Plan::Endless ? options_.world : "";
@@ -174,7 +192,12 @@ int Session::Play()
         } catch (const std::exception& e) {
             logWatch_.SetFault(e.what());
         }
+        // Every loopback reply lands in the frame after its request, however fast the host was.
+        if (Engine::HttpClient::awaitedTransfers()) {
+            Engine::HttpClient::AwaitTransfers(TransferWaitMilliseconds);
+        }
         account_.Poll();
+        content.Poll();
         if (frameHook_) {
             frameHook_();
         }
@@ -215,6 +238,37 @@ int Session::Play()
             return Finish(GameFailed);
         }
     }
+}
+
+int Session::StartServices()
+{
+    QVR::RemoteContent::RemoteContent* content = &Content::RemoteContentModule();
+    Engine::AddressableAssets::AssetCatalog::SetDownloadSpeed(ContentBytesPerFrame);
+    if (options_.offline) {
+        Engine::Reachability::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+        if (content != nullptr) {
+            content->loadPath = OfflineContentUrl;
+        }
+        account_.Add("session", "offline: no network, no loopback services", {{"offline", true}});
+        return Planned;
+    }
+    if (!host_.ServeContent(options_.contentDir)) {
+        err_ << "qvr_play: " << host_.Error() << " (--content-dir)\n";
+        return BadInput;
+    }
+    if (!host_.Start()) {
+        failure_ = "the loopback services could not start: " + host_.Error();
+        err_ << "qvr_play: " << failure_ << "\n";
+        return GameFailed;
+    }
+    Engine::HttpClient::SetAwaitedTransfers(true);
+    QVR::Core::Utils::InternetConnectivity::SetProbeAddress(host_.BaseUrl() + "/");
+    if (content != nullptr) {
+        content->loadPath = host_.ContentUrl();
+    }
+    account_.Add("session", "online: loopback services at " + host_.BaseUrl() + ", content from " + options_.contentDir,
+                 {{"offline", false}, {"host", host_.BaseUrl()}, {"content", options_.contentDir}});
+    return Planned;
 }
 
 // A developer's shortcut: the save as it would stand after the first-run flow and the story up to
@@ -282,6 +336,7 @@ int Session::Finish(int code)
                      " s of game time, scene \"" + scene + "\", data in " + options_.dataDir + ": " + how,
                  {{"frames", frames_}, {"seconds", gameSeconds_}, {"scene", scene}, {"exit", code}, {"how", how}});
     account_.SaveSummary(saved);
+    host_.Stop();
     if (code == GameFailed) {
         err_ << "qvr_play: " << failure_ << "\n";
     } else if (code == BadInput) {

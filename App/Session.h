@@ -2,6 +2,7 @@
 
 #include "App/Account.h"
 #include "App/LogWatch.h"
+#include "App/LoopbackHost.h"
 #include "App/Options.h"
 #include "App/Script.h"
 
@@ -25,6 +26,8 @@ public:
 
     // Starts from a fresh engine first (tests and benchmarks run several sessions in one process).
     void SetFreshWorld(bool fresh) { freshWorld_ = fresh; }
+    // The loopback host of the stand-in services; other services add routes before Run.
+    LoopbackHost& Host() { return host_; }
     // Runs after every frame; tests use it to change the world under the player.
     void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
@@ -44,11 +47,14 @@ private:
     void PrepareSave(int level);
     void ReportPressable();
     int Finish(int code);
+    // The loopback services and the network the session's device has.
+    int StartServices();
 
     Options options_;
     std::ostream& out_;
     std::ostream& err_;
     Account account_;
+    LoopbackHost host_;
     std::optional<Script> script_;
     bool freshWorld_ = false;
     std::function<void()> frameHook_;

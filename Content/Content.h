@@ -2,6 +2,10 @@
 
 #include <optional>
 
+namespace QVR::RemoteContent {
+class RemoteContent;
+}
+
 namespace Content {
 
 // Registers everything the game is given as editor data: scenes, templates, data assets and the
@@ -17,6 +21,10 @@ void RegisterHomeScene();
 
 // The framework host template "QVRManager" and its module assets.
 void RegisterFramework();
+
+// The remote-content module asset of the host (made on first use): its loadPath is the content
+// store's address, which the player or a test gives.
+QVR::RemoteContent::RemoteContent& RemoteContentModule();
 
 // The runner's animation controller asset "RunnerAnimator" and the character templates using it.
 void RegisterRunnerAnimator();

@@ -6,6 +6,7 @@
 #include "Core/Scripts/CoreConfig.h"
 #include "Core/Scripts/QVRManager.h"
 #include "RemoteConfig/Scripts/RemoteConfig.h"
+#include "RemoteContent/Scripts/RemoteContent.h"
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
@@ -30,6 +31,20 @@ T& LoadModule(const std::string& name)
 
 } // namespace
 
+// The scenes that ship with the app; the other worlds come from the content store. The store's
+// address is the player's (or a test's) to give.
+QVR::RemoteContent::RemoteContent& RemoteContentModule()
+{
+    const bool fresh = Engine::Resources::Load<QVR::RemoteContent::RemoteContent>("RemoteContent") == nullptr;
+    auto& module = LoadModule<QVR::RemoteContent::RemoteContent>("RemoteContent");
+    if (fresh) {
+        module.BuildVersion = "c0ntent-1.0";
+        module.InBuiltScenes = {"Scenes/Home.scene",   "Scenes/Village.scene", "Scenes/Level1.scene",
+                                "Scenes/Level2.scene", "Scenes/Level3.scene",  "Scenes/Level4.scene"};
+    }
+    return module;
+}
+
 void RegisterFramework()
 {
     Engine::Resources::RegisterTemplate("QVRManager", []() -> Engine::GameObject& {
@@ -44,6 +59,7 @@ void RegisterFramework()
         // The host's module list, in start-up order.
         host.modules.emplace_back(&LoadModule<QVR::CoreConfig>("CoreConfig"));
         host.modules.emplace_back(&LoadModule<QVR::RemoteConfig::RemoteConfig>("RemoteConfig"));
+        host.modules.emplace_back(&RemoteContentModule());
         host.modules.emplace_back(&LoadModule<QVR::Analytics::SolarImpl>("SolarImpl"));
         host.modules.emplace_back(&LoadModule<com::quorvel::analytics::android::AnalyticsManager>("AnalyticsManager"));
         return root;

@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <exception>
 #include <iterator>
@@ -92,6 +93,7 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     double sentAt = 0.0;
+    std::int64_t sentFrame = 0;
     bool certificateRefused = false;
     bool bodyTooLarge = false;
     std::size_t maxBodyBytes = 0;
@@ -264,6 +266,7 @@ struct HttpClientState final : Subsystem {
     double defaultTimeout = HttpClient::DefaultTimeoutSeconds;
     std::size_t maxBodyBytes = HttpClient::DefaultMaxBodyBytes;
     std::string trustedPem;
+    bool awaited = false;
 
     HttpClientState()
     {
@@ -327,6 +330,30 @@ void HttpClient::Reset()
     state.maxBodyBytes = DefaultMaxBodyBytes;
     state.trustedPem.clear();
     state.loopbackOnly = true;
+    state.awaited = false;
+}
+
+void HttpClient::SetAwaitedTransfers(bool awaited) { HttpClientState::Get().awaited = awaited; }
+
+bool HttpClient::awaitedTransfers() { return HttpClientState::Get().awaited; }
+
+bool HttpClient::AwaitTransfers(int maxMilliseconds)
+{
+    HttpClientState& state = HttpClientState::Get();
+    const bool unfinished = std::any_of(state.transfers.begin(), state.transfers.end(),
+                                        [](const std::unique_ptr<Transfer>& t) { return !t->finished; });
+    if (!unfinished) {
+        return true;
+    }
+    // The one place the engine reads a clock of its own: the bound of this wait, never a result.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, maxMilliseconds));
+    int running = 0;
+    curl_multi_perform(state.multi, &running);
+    while (running > 0 && std::chrono::steady_clock::now() < until) {
+        curl_multi_poll(state.multi, nullptr, 0, 10, nullptr);
+        curl_multi_perform(state.multi, &running);
+    }
+    return running == 0;
 }
 
 void HttpClient::SetLoopbackOnly(bool loopbackOnly) { HttpClientState::Get().loopbackOnly = loopbackOnly; }
@@ -342,6 +369,7 @@ void HttpClient::Start(const std::shared_ptr<HttpRequest>& request, const std::s
     t.operation = operation;
     t.sentAt = Time::realtimeSinceStartup();
     t.maxBodyBytes = state.maxBodyBytes;
+    t.sentFrame = Time::frameCount();
     state.transfers.push_back(std::move(transfer));
 
     t.easy = curl_easy_init();
@@ -429,7 +457,7 @@ void HttpClient::Step()
     }
     int running = 0;
     curl_multi_perform(state.multi, &running);
-    if (running > 0 && state.pollWait > 0) {
+    if (running > 0 && state.pollWait > 0 && !state.awaited) {
         curl_multi_poll(state.multi, nullptr, 0, state.pollWait, nullptr);
         curl_multi_perform(state.multi, &running);
     }
@@ -465,10 +493,15 @@ void HttpClient::Step()
         }
     }
 
-    // Outcomes are written and raised in the order the requests were sent.
+    // Outcomes are written and raised in the order the requests were sent. Awaited transfers end in a
+    // frame after the one that sent them, so no reply depends on how fast the other side was.
     std::vector<std::unique_ptr<Transfer>> ended;
+    const std::int64_t frame = Time::frameCount();
+    const bool awaited = state.awaited;
     auto keep = std::stable_partition(state.transfers.begin(), state.transfers.end(),
-                                      [](const std::unique_ptr<Transfer>& t) { return !t->finished; });
+                                      [frame, awaited](const std::unique_ptr<Transfer>& t) {
+                                          return !t->finished || (awaited && t->sentFrame >= frame);
+                                      });
     std::move(keep, state.transfers.end(), std::back_inserter(ended));
     state.transfers.erase(keep, state.transfers.end());
     for (auto& t : ended) {

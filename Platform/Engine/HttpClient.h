@@ -51,6 +51,15 @@ public:
     static bool loopbackOnly();
     static constexpr const char* NetworkOffError = "Network access outside this machine is off";
 
+    // The headless player's determinism: with awaited transfers on, no transfer ends in the frame that
+    // sent it, and the frame driver calls AwaitTransfers between frames, which lets every running
+    // transfer reach its end (bounded by `maxMilliseconds` of wall time) without raising anything.
+    // The next frame step then ends them all, so a reply lands in the same frame on every run. It
+    // answers false when the bound cut the wait short.
+    static void SetAwaitedTransfers(bool awaited);
+    static bool awaitedTransfers();
+    static bool AwaitTransfers(int maxMilliseconds);
+
     // A fresh world: every running transfer is dropped without its completion being raised, and
     // the settings go back to their defaults.
     static void Reset();

@@ -115,6 +115,11 @@ Engine::Routine ContentGroupHandle::InitializeRoutine(std::shared_ptr<ContentGro
         co_return;
     }
     Engine::Debug::Log("ContentGroupHandle Download size (" + self->_key + ") : " + Engine::TextForm::Int(size));
+    // A late answer never takes a group back from downloading or downloaded, which would let a second
+    // download start beside the first.
+    if (self->_state == State::Downloading || self->_state == State::Downloaded) {
+        co_return;
+    }
     if (size <= 0) {
         self->_state = State::Downloaded;
         self->_downloadProgress = 1.0f;
@@ -141,15 +146,20 @@ Engine::Routine ContentGroupHandle::DownloadRoutine(std::shared_ptr<ContentGroup
         co_await Engine::NextFrame{};
     }
     const bool succeeded = download.Status() == AsyncOperationStatus::Succeeded;
+    const std::string error = download.OperationException().value_or("");
     self->_state = succeeded ? State::Downloaded : State::Initialized;
     Addressables::Release(download);
     if (succeeded) {
         co_return;
     }
     Engine::Debug::Log("ASSET IS RELEASED DUE TO NETWORK FAILURE");
+    Engine::Debug::Log("ContentGroupHandle Error (" + self->_key + ") : " + error);
     Addressables::Release(self->_key);
     Addressables::ClearDependencyCacheAsync(self->_key);
-    Engine::AddressableAssets::AssetBundle::UnloadAllAssetBundles(true);
+    // Only this group's bundles: content of other groups may be in use.
+    const int unloaded = Engine::AddressableAssets::AssetBundle::Unload(self->_key, true);
+    Engine::Debug::Log("ContentGroupHandle (" + self->_key + ") : unloaded the group's bundles and " +
+                       Engine::TextForm::Int(unloaded) + " assets loaded from them");
 }
 
 std::string ToString(ContentGroupHandle::State state)

@@ -40,7 +40,7 @@ public:
     void Download();
     // The download: the size query first when the state is Empty, then a wait for a network, then
     // the group's dependencies. A failure returns to Initialized and frees the group's cached
-    // content and every loaded bundle.
+    // content and the group's loaded bundles.
     Engine::Routine DownloadAsync();
 
     explicit ContentGroupHandle(std::string key);
@@ -48,7 +48,8 @@ public:
 private:
     friend class RemoteContent;
 
-    // The download size: Downloaded at 0 bytes or less, else Initialized; a failure changes nothing.
+    // The download size: Downloaded at 0 bytes or less, else Initialized; a failure changes nothing,
+    // and neither does an answer that arrives while the group downloads or is downloaded.
     Engine::Routine InitializeAsync();
     static Engine::Routine InitializeRoutine(std::shared_ptr<ContentGroupHandle> self);
     static Engine::Routine DownloadRoutine(std::shared_ptr<ContentGroupHandle> self);

@@ -15,7 +15,7 @@ execute_process(COMMAND ${PLAYER} --script ${WORK}/readme.script --unlock --data
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "expected exit code 0, got ${rc}\n${err}\n${out}")
 endif()
-foreach(line "screen    PauseMenu" "press     UI/Screens/PauseMenu/Resume \\[line 10\\]\n" "script    end \\[line 11\\]"
+foreach(line "screen    PauseMenu" "press     UI/Screens/PauseMenu/Resume \\[line 9\\]\n" "script    end \\[line 10\\]"
              "ended as planned")
   if(NOT out MATCHES "${line}")
     message(FATAL_ERROR "the account lacks '${line}':\n${out}")

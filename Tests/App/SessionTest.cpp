@@ -98,10 +98,11 @@ TEST_F(PlayerSession, AFreshInstallPlaysTheFirstRunFlowTheTutorialAndTheNextStor
             presses.push_back(entry.text);
         }
     }
-    const std::vector<std::string> firstRun = {"UI/DialogBox/PopUp/Default", "UI/Screens/PrivacyPolicy/Agree",
-                                               "UI/Screens/UiTutorial/RunLocation"};
+    // Online against the player's own loopback host, so no "No Internet" dialog comes first.
+    const std::vector<std::string> firstRun = {"UI/Screens/PrivacyPolicy/Agree", "UI/Screens/UiTutorial/RunLocation"};
     ASSERT_GE(presses.size(), firstRun.size());
-    EXPECT_EQ(std::vector<std::string>(presses.begin(), presses.begin() + 3), firstRun);
+    EXPECT_EQ(std::vector<std::string>(presses.begin(), presses.begin() + 2), firstRun);
+    EXPECT_EQ(Find("dialog", "title", "No Internet"), nullptr);
     EXPECT_THAT(presses, testing::Contains("UI/Screens/UiTutorial/MapLocation"));
     EXPECT_THAT(presses, testing::Contains("UI/Screens/UiTutorial/Level1Holder/Level1Location"));
 
@@ -144,9 +145,10 @@ TEST_F(PlayerSession, TheAutopilotPlaysLevelOneThroughTheMenusToItsCompletion)
     options.plan = App::Options::Plan::Level;
     options.level = 1;
     options.unlock = true;
+    options.offline = true;
     ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
 
-    EXPECT_NE(Find("press", "path", "UI/DialogBox/PopUp/Default"), nullptr);
+    EXPECT_NE(Find("press", "path", "UI/DialogBox/PopUp/Default"), nullptr) << "offline, the dialog's Ok";
     EXPECT_NE(Find("press", "path", "UI/Screens/MainMenu/PrimaryButtons/Run"), nullptr);
     const App::Account::Entry* loaded = Find("run", "event", "loaded");
     ASSERT_NE(loaded, nullptr);
@@ -224,6 +226,82 @@ TEST_F(PlayerSession, AnEndlessWorldIsChosenFromTheFooterTabAndPlayedForTheGiven
     EXPECT_EQ(session->Frames(), 3600);
 }
 
+// The lines of one kind, in order, without their times.
+std::vector<std::string> Lines(const App::Account& account, const std::string& kind)
+{
+    std::vector<std::string> lines;
+    for (const App::Account::Entry& entry : account.Entries()) {
+        if (entry.kind == kind) {
+            lines.push_back(entry.text);
+        }
+    }
+    return lines;
+}
+
+TEST_F(PlayerSession, ADownloadableWorldComesFromTheLoopbackHostOnceAndFromTheCacheOffline)
+{
+    App::Options options = Base();
+    options.plan = App::Options::Plan::Endless;
+    options.world = "Forest";
+    options.unlock = true;
+    options.seconds = 20.0;
+    ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
+    const std::vector<std::string> first = Lines(session->GetAccount(), "content");
+    EXPECT_THAT(first, testing::Contains("downloading Level6"));
+    EXPECT_THAT(first, testing::Contains(testing::MatchesRegex("Level6 [0-9]+%")));
+    EXPECT_THAT(first, testing::Contains("Level6 downloaded"));
+    const App::Account::Entry* loaded = Find("run", "event", "loaded");
+    ASSERT_NE(loaded, nullptr) << out.str();
+    EXPECT_EQ(loaded->fields["scene"], "Forest");
+    EXPECT_EQ(Find("dialog", "title", "Error"), nullptr);
+
+    // The same seed and save give the same session, replies of the host included.
+    const std::vector<std::string> runs = Lines(session->GetAccount(), "run");
+    std::filesystem::remove_all(folder / "data");
+    ASSERT_EQ(Play(options), App::Session::Planned);
+    EXPECT_EQ(Lines(session->GetAccount(), "content"), first);
+    EXPECT_EQ(Lines(session->GetAccount(), "run"), runs);
+
+    options.offline = true;
+    options.unlock = false;
+    ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
+    const std::vector<std::string> offline = Lines(session->GetAccount(), "content");
+    EXPECT_THAT(offline, testing::Contains("Addressables: the device has no network; using the cached catalogue"));
+    EXPECT_THAT(offline, testing::Contains("Level6 is in the cache"));
+    EXPECT_THAT(offline, testing::Not(testing::Contains("downloading Level6")));
+    loaded = Find("run", "event", "loaded");
+    ASSERT_NE(loaded, nullptr) << out.str();
+    EXPECT_EQ(loaded->fields["scene"], "Forest");
+}
+
+TEST_F(PlayerSession, OfflineOnAFreshSaveAWorldNeverDownloadedShowsTheDownloadDialog)
+{
+    App::Options options = Base();
+    options.plan = App::Options::Plan::Endless;
+    options.world = "Mountain";
+    options.unlock = true;
+    options.offline = true;
+    options.seconds = 10.0;
+    ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
+    const App::Account::Entry* dialog = Find("dialog", "title", "Error");
+    ASSERT_NE(dialog, nullptr) << out.str();
+    EXPECT_EQ(dialog->fields["message"],
+              "Failed to download level. Please check your internet connection and try again.");
+    EXPECT_THAT(Lines(session->GetAccount(), "content"),
+                testing::Contains("ContentGroupHandle Error (Level_16) : The remote catalogue is not available: the "
+                                  "device has no network and no catalogue is cached"));
+    EXPECT_EQ(Find("run", "event", "loaded"), nullptr);
+}
+
+TEST_F(PlayerSession, AMissingContentFolderIsBadInput)
+{
+    App::Options options = Base();
+    options.contentDir = (folder / "nowhere").string();
+    EXPECT_EQ(Play(options), App::Session::BadInput);
+    EXPECT_THAT(err.str(),
+                HasSubstr("qvr_play: the content folder " + options.contentDir + " does not exist (--content-dir)"));
+}
+
 // Water across all three lanes, 15 units ahead of the runner: no way round, no way over.
 void Flood()
 {
@@ -283,6 +361,7 @@ TEST_F(PlayerSession, AScreenNobodyAnswersFailsTheSessionAfterTheStuckLimit)
     App::Options options = Base();
     options.scriptFile = WriteScript("# never presses the start-up dialog's Ok\n+30 end\n");
     options.stuckLimit = 3.0;
+    options.offline = true;
     EXPECT_EQ(Play(options), App::Session::GameFailed);
     EXPECT_THAT(session->Failure(), HasSubstr("stuck: nothing changed on (no screen yet) for 3 s"));
     EXPECT_THAT(err.str(), HasSubstr("qvr_play: stuck: nothing changed"));
@@ -298,6 +377,7 @@ TEST_F(PlayerSession, AScriptPressesAndEndsAsPlannedAndAPressThatCannotCountSays
                                      "+0 wait MainMenu\n"
                                      "+0.5 press UI/Screens/Footer/Bar/EndLess\n"
                                      "+1 end\n");
+    options.offline = true; // the start-up dialog says so
     ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
     const App::Account::Entry* press = Find("press", "path", "UI/DialogBox/PopUp/Default");
     ASSERT_NE(press, nullptr);

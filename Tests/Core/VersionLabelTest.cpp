@@ -14,7 +14,10 @@
 
 namespace {
 
-class ScriptedRemoteContent : public QVR::Core::Modules::RemoteContent_Core {};
+class ScriptedRemoteContent : public QVR::Core::Modules::RemoteContent_Core {
+public:
+    Engine::Routine DownloadContent(std::vector<std::string>) override { co_return; }
+};
 
 class VersionLabelTest : public Testing::EngineFixture {
 protected:

@@ -166,14 +166,15 @@ TEST_F(ContentGroups, AFailedDownloadFreesTheContentReturnsToInitializedAndALate
     EXPECT_EQ(level6->state(), State::Initialized);
     EXPECT_FALSE(level6->IsDownloadRunning());
     EXPECT_EQ(LogCount("ASSET IS RELEASED DUE TO NETWORK FAILURE"), 1);
-    EXPECT_EQ(AssetCatalog::UnloadAllAssetBundlesCount(), 1);
+    EXPECT_EQ(LogCount("ContentGroupHandle Error (Level6) : connection reset"), 1);
+    EXPECT_EQ(LogCount("ContentGroupHandle (Level6) : unloaded the group's bundles and 0 assets loaded from them"), 1);
+    EXPECT_EQ(AssetCatalog::UnloadAllAssetBundlesCount(), 0) << "other groups' bundles stay loaded";
     EXPECT_EQ(AssetCatalog::DownloadedBytes("Level6"), 0) << "the part downloaded is cleared";
 
     AssetCatalog::ClearFailures();
     level6->Download();
     Frames(20);
     EXPECT_EQ(level6->state(), State::Downloaded);
-    EXPECT_EQ(AssetCatalog::UnloadAllAssetBundlesCount(), 1);
 }
 
 TEST_F(ContentGroups, AFailedSizeQueryLeavesTheHandleAsItWas)

@@ -324,7 +324,9 @@ AsyncOperationHandle<> Addressables::DownloadDependenciesAsync(const std::vector
         if (auto error = job.prepare(job)) {
             return FinishNow(op, std::move(error), autoReleaseHandle);
         }
-        if (detail::RemainingBytes(job.groups) == 0) {
+        const bool catalogReady = !detail::ContentStore::IsOn() || job.groups.empty() ||
+                                  detail::ContentStore::State() == detail::CatalogState::Loaded;
+        if (catalogReady && detail::RemainingBytes(job.groups) == 0) {
             return FinishNow(op, std::nullopt, autoReleaseHandle);
         }
     }
@@ -341,6 +343,10 @@ AsyncOperationHandle<bool> Addressables::ClearDependencyCacheAsync(const std::st
     bool cleared = false;
     for (const std::string& name : detail::GroupsOfKey(key)) {
         detail::Group& group = S().groups.at(name);
+        if (group.remote) {
+            cleared = detail::ContentStore::ClearGroup(name) || cleared;
+            continue;
+        }
         cleared = cleared || group.cached || group.downloaded > 0;
         group.cached = false;
         group.downloaded = 0;

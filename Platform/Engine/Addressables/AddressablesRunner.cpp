@@ -92,6 +92,7 @@ void StartInitialization()
     s.init = InitState::Running;
     s.initFramesLeft = s.initFrames;
     s.initStartFrame = Time::frameCount();
+    ContentStore::StartCatalogLoad();
 }
 
 void Enqueue(Job job)
@@ -152,6 +153,7 @@ void AddressablesRunner::TweenStep()
         s.initError = s.initFailure;
         s.init = s.initFailure ? InitState::Failed : InitState::Succeeded;
     }
+    ContentStore::Step();
 
     // Listeners may start new jobs while these run; those join the list behind them.
     std::vector<Job> running = std::move(s.jobs);
@@ -163,6 +165,7 @@ void AddressablesRunner::TweenStep()
             return; // a listener reset the world
         }
         if (job.op->released) {
+            ContentStore::Cancel(job);
             continue;
         }
         if (job.startFrame >= frame || !Advance(job)) {
@@ -207,6 +210,7 @@ bool AddressablesRunner::Advance(Job& job)
         }
     }
     switch (job.phase) {
+    case Phase::Catalog: return CatalogStep(job);
     case Phase::Transfer: return Transfer(job);
     case Phase::Work: return Work(job);
     case Phase::Scene: return SceneStep(job);
@@ -225,6 +229,36 @@ bool AddressablesRunner::EnterPhaseAfterInit(Job& job)
         }
     }
     job.prepared = true;
+    if (ContentStore::IsOn() && HasRemoteGroups(job)) {
+        job.phase = Phase::Catalog;
+        return CatalogStep(job);
+    }
+    return EnterWorkPhase(job);
+}
+
+// With a remote catalogue every content group is one of its groups.
+bool AddressablesRunner::HasRemoteGroups(const Job& job) { return !job.groups.empty(); }
+
+bool AddressablesRunner::CatalogStep(Job& job)
+{
+    std::optional<std::string> error;
+    if (ContentStore::WaitForCatalog(job, error)) {
+        return false;
+    }
+    for (const std::string& name : job.groups) {
+        if (!error && S().groups.at(name).missingFromCatalog) {
+            error = "The group " + name + " is not in the remote catalogue";
+        }
+    }
+    if (error) {
+        Finish(job, std::move(error));
+        return true;
+    }
+    return EnterWorkPhase(job);
+}
+
+bool AddressablesRunner::EnterWorkPhase(Job& job)
+{
     const bool fetch = job.downloads && RemainingBytes(job.groups) > 0;
     if (fetch) {
         job.phase = Phase::Transfer;
@@ -235,6 +269,17 @@ bool AddressablesRunner::EnterPhaseAfterInit(Job& job)
     if (job.op->kind == OperationKind::DownloadDependencies) {
         Finish(job, std::nullopt);
         return true;
+    }
+    return EnterLoadPhase(job);
+}
+
+bool AddressablesRunner::EnterLoadPhase(Job& job)
+{
+    if (job.downloads && job.op->kind != OperationKind::DownloadDependencies) {
+        if (auto error = ContentStore::LoadBundles(job.groups)) {
+            Finish(job, std::move(error));
+            return true;
+        }
     }
     job.phase = job.op->kind == OperationKind::LoadScene ? Phase::Scene : Phase::Work;
     return false;
@@ -267,9 +312,18 @@ bool AddressablesRunner::Transfer(Job& job)
         return false;
     }
     std::int64_t budget = s.downloadSpeed;
+    if (ContentStore::IsOn()) {
+        std::optional<std::string> error;
+        ContentStore::Transfer(job, budget, error);
+        if (error) {
+            Finish(job, std::move(error));
+            return true;
+        }
+        budget = 0; // the remote groups move through their own requests
+    }
     for (const std::string& name : job.groups) {
         Group& group = s.groups.at(name);
-        if (group.cached) {
+        if (group.cached || group.remote) {
             continue;
         }
         if (const auto failure = s.downloadFailures.find(name);
@@ -308,8 +362,7 @@ bool AddressablesRunner::Transfer(Job& job)
         Finish(job, std::nullopt);
         return true;
     }
-    job.phase = op.kind == OperationKind::LoadScene ? Phase::Scene : Phase::Work;
-    return false;
+    return EnterLoadPhase(job);
 }
 
 bool AddressablesRunner::Work(Job& job)

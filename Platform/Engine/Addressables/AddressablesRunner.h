@@ -19,6 +19,10 @@ private:
     // True once the job is finished (or dropped).
     static bool Advance(Job& job);
     static bool EnterPhaseAfterInit(Job& job);
+    static bool HasRemoteGroups(const Job& job);
+    static bool CatalogStep(Job& job);
+    static bool EnterWorkPhase(Job& job);
+    static bool EnterLoadPhase(Job& job);
     static bool Transfer(Job& job);
     static bool Work(Job& job);
     static bool SceneStep(Job& job);

@@ -4,6 +4,8 @@
 
 #include "Platform/Engine/Addressables/AssetCatalog.h"
 #include "Platform/Engine/Addressables/AsyncOperationHandle.h"
+#include "Platform/Engine/Addressables/ContentStore.h"
+#include "Platform/Engine/HttpRequest.h"
 #include "Platform/Engine/Scene.h"
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,12 @@ struct Group {
     std::int64_t size = 0;
     std::int64_t downloaded = 0;
     bool cached = false;
+    // Groups of the remote catalogue: their bundles, whether loads took them in since the last
+    // unload, and a group the catalogue does not list.
+    bool remote = false;
+    std::vector<Bundle> bundles;
+    bool loaded = false;
+    bool missingFromCatalog = false;
 };
 
 struct Entry {
@@ -34,7 +43,7 @@ struct DownloadFailure {
     std::int64_t afterBytes = 0;
 };
 
-enum class Phase { WaitInit, Transfer, Work, Scene };
+enum class Phase { WaitInit, Catalog, Transfer, Work, Scene };
 
 // One running operation and what is left of it.
 struct Job {
@@ -61,6 +70,11 @@ struct Job {
     std::function<void(std::shared_ptr<AsyncOperation>)> onSceneStarted;
     // Size queries fail through their own control.
     bool sizeQuery = false;
+    // Remote content: the catalogue fetch this job asked for, and its bundle request in flight.
+    bool catalogTried = false;
+    std::shared_ptr<HttpRequest> request;
+    std::string bundleFile;
+    std::string bundleGroup;
 };
 
 enum class InitState { NotStarted, Running, Succeeded, Failed };
@@ -92,6 +106,13 @@ struct State {
     std::map<std::string, int> releaseCounts;
     std::map<std::string, int> downloadCounts;
     int unloadAllCount = 0;
+
+    // The remote catalogue (ContentStore); off while the address is empty.
+    std::string remoteCatalogUrl;
+    CatalogState catalog = CatalogState::NotLoaded;
+    std::string catalogError;
+    std::shared_ptr<HttpRequest> catalogRequest;
+    std::set<std::string> fetching; // bundle files a job is downloading
 };
 
 State& S();

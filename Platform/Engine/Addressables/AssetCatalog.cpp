@@ -29,7 +29,11 @@ void AssetCatalog::RegisterGroup(const std::string& group, std::int64_t download
 {
     detail::EnsureRunner();
     const std::int64_t size = std::max<std::int64_t>(0, downloadBytes);
-    S().groups[group] = detail::Group{size, cached ? size : 0, cached};
+    detail::Group entry;
+    entry.size = size;
+    entry.downloaded = cached ? size : 0;
+    entry.cached = cached;
+    S().groups[group] = std::move(entry);
 }
 
 void AssetCatalog::RegisterTemplate(const std::string& key, const std::string& templateName, const std::string& group)
@@ -149,6 +153,20 @@ void AssetCatalog::SetOfflineDownloadsFail(bool fail)
     detail::EnsureRunner();
     S().offlineDownloadsFail = fail;
 }
+
+void AssetCatalog::SetRemoteCatalog(std::string url)
+{
+    detail::EnsureRunner();
+    if (url == S().remoteCatalogUrl) {
+        return;
+    }
+    S().remoteCatalogUrl = std::move(url);
+    S().catalog = detail::CatalogState::NotLoaded;
+    S().catalogError.clear();
+    S().catalogRequest.reset();
+}
+
+const std::string& AssetCatalog::RemoteCatalog() { return S().remoteCatalogUrl; }
 
 bool AssetCatalog::IsInitialized() { return S().init == detail::InitState::Succeeded; }
 

@@ -63,6 +63,15 @@ public:
     // this set they fail instead, at their next frame step.
     static void SetOfflineDownloadsFail(bool fail);
 
+    // The address of the remote catalogue (a JSON document listing each group's bundles; ids that
+    // begin with "{RemoteLoadPath}" are relative to the catalogue's folder). While it is set, the
+    // initialisation fetches it (or reads the copy cached from the last fetch when there is no network
+    // or the fetch fails), downloads fetch the bundles over the engine's HTTP client into the
+    // "AssetCache" folder of the data folder, one range request of the download speed per frame, and
+    // loads take the groups' bundles from there. Empty (the default) keeps the scripted downloads above.
+    static void SetRemoteCatalog(std::string url);
+    static const std::string& RemoteCatalog();
+
     // --- Counters ---
 
     static bool IsInitialized();

@@ -11,7 +11,10 @@ namespace {
 
 using QVR::Core::Modules::RemoteContent_Core;
 
-class ListedRemoteContent : public RemoteContent_Core {};
+class ListedRemoteContent : public RemoteContent_Core {
+public:
+    Engine::Routine DownloadContent(std::vector<std::string>) override { co_return; }
+};
 
 class RemoteContentCore : public Testing::EngineFixture {};
 

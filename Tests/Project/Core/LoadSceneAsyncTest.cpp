@@ -291,8 +291,9 @@ TEST_F(SceneLoader, RepeatedStepsWhileOfflineStartOneDownloadAndItsFailureUnload
     EXPECT_TRUE(loader.IsFailed());
     EXPECT_FALSE(loader.IsComplete());
     EXPECT_EQ(AssetCatalog::DownloadCount("Level6"), 1);
-    EXPECT_EQ(AssetCatalog::UnloadAllAssetBundlesCount(), 1);
+    EXPECT_EQ(AssetCatalog::UnloadAllAssetBundlesCount(), 0);
     EXPECT_EQ(LogCount("ASSET IS RELEASED DUE TO NETWORK FAILURE"), 1);
+    EXPECT_EQ(LogCount("ContentGroupHandle (Level6) : unloaded the group's bundles and 0 assets loaded from them"), 1);
     EXPECT_EQ(group->state(), ContentGroupHandle::State::Initialized);
     EXPECT_FALSE(group->IsDownloadRunning());
     EXPECT_TRUE(log.Contains(LogType::Error, "Failed to download content group Level6 for scene Forest"));

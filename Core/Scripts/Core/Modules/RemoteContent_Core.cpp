@@ -1,5 +1,8 @@
 #include "Core/Scripts/Core/Modules/RemoteContent_Core.h"
 
+#include "Core/Scripts/Core/Utils/ContentGroupHandle.h"
+
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/World.h"
 
 namespace QVR::Core::Modules {
@@ -58,6 +61,48 @@ bool RemoteContent_Core::IsInBuiltScene(const std::string& scene)
         }
     }
     return false;
+}
+
+std::string RemoteContent_Core::GameVersion()
+{
+    const std::string version = Engine::Application::version();
+    const auto first = version.find('.');
+    if (first == std::string::npos) {
+        return version;
+    }
+    return version.substr(0, version.find('.', first + 1));
+}
+
+std::shared_ptr<Utils::ContentGroupHandle> RemoteContent_Core::GetGroupHandle(const std::string& key, bool remote)
+{
+    if (auto placeholder = Utils::ContentGroupHandle::Find(key)) {
+        return placeholder;
+    }
+    RemoteContent_Core* instance = Instance();
+    return instance != nullptr ? instance->CreateContentGroupHandle(key, remote) : nullptr;
+}
+
+Engine::Routine RemoteContent_Core::DownloadContentAsync(std::vector<std::string> keys)
+{
+    RemoteContent_Core* instance = Instance();
+    if (instance == nullptr) {
+        co_return;
+    }
+    co_await instance->DownloadContent(std::move(keys));
+}
+
+std::shared_ptr<Utils::ContentGroupHandle> RemoteContent_Core::CreateContentGroupHandle(const std::string& key,
+                                                                                        bool remote)
+{
+    (void)remote;
+    return Utils::ContentGroupHandle::Make(key);
+}
+
+void RemoteContent_Core::UpdateDownloadProgress(float progress)
+{
+    if (!OnDownloadProgress.Empty()) {
+        OnDownloadProgress.Invoke(progress);
+    }
 }
 
 void RemoteContent_Core::OnLoad() { instance_.Reset(this); }

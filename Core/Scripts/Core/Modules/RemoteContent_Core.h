@@ -2,11 +2,19 @@
 
 #include "Core/Scripts/Core/Modules/Module.h"
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/Object.h"
+#include "Platform/Engine/Routine.h"
+
+#include <memory>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace QVR::Core::Utils {
+class ContentGroupHandle;
+}
 
 namespace QVR::Core::Modules {
 
@@ -23,6 +31,8 @@ public:
     std::string BuildVersion;
     // Scenes built into the app, by name or by path.
     std::vector<std::string> InBuiltScenes;
+    // Progress of DownloadContent in percent (0..100).
+    Engine::Event<float> OnDownloadProgress;
 
     static RemoteContent_Core* Instance();
     // The asset system's initialisation has completed successfully.
@@ -35,11 +45,23 @@ public:
     // An entry of InBuiltScenes is the scene's name, its file name, or a path whose last part is its
     // file name; false without a module.
     static bool IsInBuiltScene(const std::string& scene);
+    // The application version cut to "major.minor"; the whole text when it has fewer parts.
+    static std::string GameVersion();
+    // The registered placeholder of the key, else the module's own handle; none without a module.
+    static std::shared_ptr<Utils::ContentGroupHandle> GetGroupHandle(const std::string& key, bool remote);
+    // Runs the module's DownloadContent to its end; ends at once without a module.
+    static Engine::Routine DownloadContentAsync(std::vector<std::string> keys);
+
+    virtual std::shared_ptr<Utils::ContentGroupHandle> CreateContentGroupHandle(const std::string& key, bool remote);
+    // Downloads what the keys depend on, raising OnDownloadProgress while it runs.
+    virtual Engine::Routine DownloadContent(std::vector<std::string> keys) = 0;
 
 protected:
     void OnLoad() override;
 
     static void SetIsInitialized(bool initialized);
+    // Raises OnDownloadProgress when it has listeners.
+    void UpdateDownloadProgress(float progress);
 
 private:
     static Engine::Ref<RemoteContent_Core> instance_;
