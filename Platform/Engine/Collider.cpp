@@ -6,7 +6,14 @@
 
 namespace Engine {
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const
+{
+    if (rigidbodyEpoch_ != hierarchyEpoch_) {
+        rigidbody_ = gameObject().GetComponentInParent<Rigidbody>();
+        rigidbodyEpoch_ = hierarchyEpoch_;
+    }
+    return rigidbody_;
+}
 
 void Collider::Awake() { Physics::Instance().Register(*this); }
 

@@ -17,7 +17,8 @@ public:
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool isTrigger) { isTrigger_ = isTrigger; }
 
-    // The rigidbody on this object or the nearest ancestor; none for a static collider.
+    // The rigidbody on this object or the nearest ancestor; none for a static collider. Kept between
+    // changes of the hierarchy: re-parenting, adding or destroying a component or an object.
     Rigidbody* attachedRigidbody() const;
 
     // World-space axis-aligned box around the volume.
@@ -35,8 +36,18 @@ protected:
 
 private:
     friend class Physics;
+    friend class GameObject;
+    friend class Transform;
+    friend class World;
+
+    // Every kept rigidbody is looked up again after this.
+    static void HierarchyChanged() { ++hierarchyEpoch_; }
+
     bool isTrigger_ = false;
     std::uint64_t activeStamp_ = 0; // the physics step that last saw it active
+    mutable Rigidbody* rigidbody_ = nullptr;
+    mutable std::uint64_t rigidbodyEpoch_ = 0; // the hierarchy epoch `rigidbody_` was found in
+    static inline std::uint64_t hierarchyEpoch_ = 1;
 };
 
 } // namespace Engine

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Platform/Engine/ComponentType.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Routine.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -34,6 +36,15 @@ public:
     bool isActiveAndEnabled() const;
     bool HasAwoken() const { return awoken_; }
     bool HasStarted() const { return started_; }
+
+    // The record of this component's concrete class, for lookups by type.
+    const ComponentType& Type() const
+    {
+        if (type_ == nullptr) {
+            type_ = &ComponentType::Of(*this);
+        }
+        return *type_;
+    }
 
     template <typename T>
     T* GetComponent() const;
@@ -88,12 +99,38 @@ protected:
 
 private:
     GameObject* gameObject_ = nullptr;
+    mutable const ComponentType* type_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     static inline bool animatorMoveUnhandled_ = false;
 };
+
+template <typename T>
+T* ComponentCast(Component* component)
+{
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        if (component == nullptr) {
+            return nullptr;
+        }
+        const ComponentType& type = component->Type();
+        const std::size_t slot = ComponentType::Slot<std::remove_cv_t<T>>();
+        std::ptrdiff_t offset = type.Offset(slot);
+        if (offset == ComponentType::Unknown) {
+            T* typed = dynamic_cast<T*>(component);
+            offset = typed == nullptr ? ComponentType::None
+                                      : reinterpret_cast<const char*>(typed) - reinterpret_cast<const char*>(component);
+            type.Learn(slot, offset);
+        }
+        if (offset == ComponentType::None) {
+            return nullptr;
+        }
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+    }
+}
 
 template <typename T>
 T* Component::GetComponent() const

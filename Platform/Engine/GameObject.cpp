@@ -1,5 +1,6 @@
 #include "Platform/Engine/GameObject.h"
 
+#include "Platform/Engine/Collider.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
@@ -43,6 +44,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
+    Collider::HierarchyChanged();
     if (c.TakesFrameSteps()) {
         S().frameComponents.push_back(&c);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/ComponentType.h"
 #include "Platform/Engine/Object.h"
 
 #include <memory>
@@ -50,7 +51,10 @@ public:
     T* GetComponent() const
     {
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !IsDetached(c.get())) {
+            if (IsDetached(c.get())) {
+                continue;
+            }
+            if (T* typed = ComponentCast<T>(c.get())) {
                 return typed;
             }
         }
@@ -62,7 +66,10 @@ public:
     {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !IsDetached(c.get())) {
+            if (IsDetached(c.get())) {
+                continue;
+            }
+            if (T* typed = ComponentCast<T>(c.get())) {
                 out.push_back(typed);
             }
         }

@@ -1,5 +1,6 @@
 #include "Platform/Engine/Transform.h"
 
+#include "Platform/Engine/Collider.h"
 #include "Platform/Engine/WorldState.h"
 
 #include <algorithm>
@@ -8,37 +9,66 @@ namespace Engine {
 
 using namespace detail;
 
-Vector3 Transform::position() const
+void Transform::UpdateWorld() const
 {
-    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!worldDirty_) {
+        return;
+    }
+    if (parent_ == nullptr) {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    } else {
+        parent_->UpdateWorld();
+        worldPosition_ =
+            parent_->worldPosition_ + parent_->worldRotation_ * Vector3::Scale(parent_->worldScale_, localPosition_);
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+    }
+    worldDirty_ = false;
 }
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(p) : p; }
+Vector3 Transform::position() const
+{
+    UpdateWorld();
+    return worldPosition_;
+}
+
+void Transform::SetPosition(Vector3 p)
+{
+    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(p) : p;
+    MarkWorldDirty();
+}
 
 Quaternion Transform::rotation() const
 {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    UpdateWorld();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion r)
 {
     localRotation_ = parent_ != nullptr ? Quaternion::Inverse(parent_->rotation()) * r : r;
+    MarkWorldDirty();
 }
 
 Vector3 Transform::lossyScale() const
 {
-    return parent_ != nullptr ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    UpdateWorld();
+    return worldScale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const
 {
-    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+    UpdateWorld();
+    return worldPosition_ + worldRotation_ * Vector3::Scale(worldScale_, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const
 {
-    const Vector3 scale = lossyScale();
-    const Vector3 unrotated = Quaternion::Inverse(rotation()) * (world - position());
+    UpdateWorld();
+    const Vector3 scale = worldScale_;
+    const Vector3 unrotated = Quaternion::Inverse(worldRotation_) * (world - worldPosition_);
     auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
     return {safeDiv(unrotated.x, scale.x), safeDiv(unrotated.y, scale.y), safeDiv(unrotated.z, scale.z)};
 }
@@ -68,6 +98,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     }
     const int sceneHandle = parent_ != nullptr ? parent_->root().gameObject().sceneHandle_ : gameObject().sceneHandle_;
     parent_ = parent;
+    Collider::HierarchyChanged();
+    MarkWorldDirty();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     } else {
@@ -81,6 +113,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : v; };
         localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
+        MarkWorldDirty();
     }
     World::RecomputeActive(gameObject());
 }
@@ -136,13 +169,14 @@ bool Transform::IsChildOf(const Transform& other) const
     return false;
 }
 
-Transform* Transform::Find(const std::string& path) const
+Transform* Transform::Find(std::string_view path) const
 {
     const Transform* current = this;
     std::size_t start = 0;
     while (current != nullptr && start <= path.size()) {
         const std::size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         const Transform* next = nullptr;
         for (const Transform* child : current->children_) {
             if (child->gameObject().name() == part) {
@@ -151,7 +185,7 @@ Transform* Transform::Find(const std::string& path) const
             }
         }
         current = next;
-        if (slash == std::string::npos) {
+        if (slash == std::string_view::npos) {
             break;
         }
         start = slash + 1;

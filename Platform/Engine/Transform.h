@@ -4,21 +4,35 @@
 #include "Platform/Engine/Math.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
 
-// Position, rotation and scale relative to the parent, and the ordered children.
+// Position, rotation and scale relative to the parent, and the ordered children. The world values
+// are kept from their last use until this transform or one above it changes.
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p)
+    {
+        localPosition_ = p;
+        MarkWorldDirty();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion r) { localRotation_ = r; }
+    void SetLocalRotation(Quaternion r)
+    {
+        localRotation_ = r;
+        MarkWorldDirty();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s)
+    {
+        localScale_ = s;
+        MarkWorldDirty();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -36,7 +50,7 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
-    void Rotate(Vector3 eulerDegrees) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees); }
+    void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
     void LookAt(Vector3 worldTarget);
 
     Transform* parent() const { return parent_; }
@@ -52,7 +66,7 @@ public:
     bool IsChildOf(const Transform& other) const;
 
     // A direct child by name, or a path of names separated by '/'.
-    Transform* Find(const std::string& path) const;
+    Transform* Find(std::string_view path) const;
 
 protected:
     bool TakesFrameSteps() const override { return false; }
@@ -61,11 +75,31 @@ private:
     friend class GameObject;
     friend class World;
 
+    // A dirty transform has only dirty transforms below it, so marking stops at the first one.
+    void MarkWorldDirty()
+    {
+        if (worldDirty_) {
+            return;
+        }
+        worldDirty_ = true;
+        for (Transform* child : children_) {
+            child->MarkWorldDirty();
+        }
+    }
+    // The parent's world values first, then this one's from them, in the order the arithmetic
+    // always took.
+    void UpdateWorld() const;
+
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    mutable Vector3 worldPosition_ = Vector3::zero();
+    mutable Quaternion worldRotation_ = Quaternion::identity();
+    mutable Vector3 worldScale_ = Vector3::one();
+    mutable bool worldDirty_ = true;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "Platform/Engine/World.h"
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Collider.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/DateTime.h"
 #include "Platform/Engine/Input.h"
@@ -228,7 +229,7 @@ void World::ForgetFrameComponent(Component* c)
 void World::DestroyComponentNow(Component& c)
 {
     GameObject* go = c.gameObject_;
-    if (go == nullptr || dynamic_cast<Transform*>(&c) != nullptr) {
+    if (go == nullptr || ComponentCast<Transform>(&c) != nullptr) {
         return;
     }
     StopRoutinesOf(c);
@@ -240,6 +241,7 @@ void World::DestroyComponentNow(Component& c)
         Safe("OnDestroy", &c, [&c] { c.OnDestroy(); });
     }
     ForgetFrameComponent(&c);
+    Collider::HierarchyChanged();
     auto& list = go->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == &c) {
@@ -273,13 +275,14 @@ void World::DestroyGameObjectNow(GameObject& go)
     StopRoutinesOf(go);
     for (std::size_t i = 0; i < go.components_.size(); ++i) {
         Component* c = go.components_[i].get();
-        if (c != nullptr && c->awoken_ && dynamic_cast<Transform*>(c) == nullptr) {
+        if (c != nullptr && c->awoken_ && ComponentCast<Transform>(c) == nullptr) {
             Safe("OnDestroy", c, [c] { c->OnDestroy(); });
         }
     }
     for (auto& c : go.components_) {
         ForgetFrameComponent(c.get());
     }
+    Collider::HierarchyChanged();
     if (Transform* parent = go.transform_->parent()) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), go.transform_), siblings.end());
@@ -785,6 +788,25 @@ void World::VisitHierarchy(GameObject& go, bool includeInactive, const std::func
     }
 }
 
+bool World::VisitHierarchy(GameObject& go, bool includeInactive, bool (*visit)(Component&, void*), void* context)
+{
+    if (!includeInactive && !go.activeInHierarchy()) {
+        return false;
+    }
+    for (const auto& owned : go.components()) {
+        Component* c = owned.get();
+        if (c != nullptr && c->gameObject_ != nullptr && visit(*c, context)) {
+            return true;
+        }
+    }
+    for (const Transform* child : go.transform().children_) {
+        if (VisitHierarchy(child->gameObject(), includeInactive, visit, context)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void World::CollectObjects(GameObject& go, bool includeInactive, std::vector<GameObject*>& out)
 {
     if (!includeInactive && !go.activeInHierarchy()) {
@@ -822,6 +844,45 @@ void World::ForEachComponent(bool includeInactive, const std::function<void(Comp
             VisitHierarchy(*go, includeInactive, visit);
         }
     }
+}
+
+namespace {
+
+// The scene roots in hierarchy order (loaded scenes in load order, then the kept scene) up to the
+// first for which `match` answers true.
+template <typename Match>
+GameObject* FirstRoot(Match match)
+{
+    for (const SceneData& scene : S().scenes) {
+        if (scene.handle == Scene::KeptHandle) {
+            continue;
+        }
+        for (GameObject* go : scene.roots) {
+            if (match(*go)) {
+                return go;
+            }
+        }
+    }
+    if (const SceneData* kept = FindScene(Scene::KeptHandle)) {
+        for (GameObject* go : kept->roots) {
+            if (match(*go)) {
+                return go;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool World::VisitComponents(bool includeInactive, bool (*visit)(Component&, void*), void* context)
+{
+    return FirstRoot([&](GameObject& go) { return VisitHierarchy(go, includeInactive, visit, context); }) != nullptr;
+}
+
+GameObject* World::FindRoot(bool (*match)(GameObject&, void*), void* context)
+{
+    return FirstRoot([&](GameObject& go) { return match(go, context); });
 }
 
 std::vector<GameObject*> World::AllGameObjects(bool includeInactive)

@@ -82,28 +82,41 @@ public:
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false)
     {
         std::vector<T*> out;
-        ForEachComponent(includeInactive, [&out](Component& c) {
-            if (auto* typed = dynamic_cast<T*>(&c)) {
-                out.push_back(typed);
-            }
-        });
+        VisitComponents(
+            includeInactive,
+            [](Component& c, void* context) {
+                if (T* typed = ComponentCast<T>(&c)) {
+                    static_cast<std::vector<T*>*>(context)->push_back(typed);
+                }
+                return false;
+            },
+            &out);
         return out;
     }
 
+    // The first in hierarchy order; the search stops there.
     template <typename T>
     static T* FindObjectOfType(bool includeInactive = false)
     {
         T* found = nullptr;
-        ForEachComponent(includeInactive, [&found](Component& c) {
-            if (found == nullptr) {
-                found = dynamic_cast<T*>(&c);
-            }
-        });
+        VisitComponents(
+            includeInactive,
+            [](Component& c, void* context) {
+                T* typed = ComponentCast<T>(&c);
+                *static_cast<T**>(context) = typed;
+                return typed != nullptr;
+            },
+            &found);
         return found;
     }
 
     static void ForEachComponent(bool includeInactive, const std::function<void(Component&)>& visit);
+    // Visits the components in hierarchy order (loaded scenes in load order, then the kept scene)
+    // until `visit` answers true, which it answers then too. `visit` must not change the world.
+    static bool VisitComponents(bool includeInactive, bool (*visit)(Component&, void*), void* context);
     static std::vector<GameObject*> AllGameObjects(bool includeInactive = true);
+    // The first scene root, in hierarchy order, for which `match` answers true.
+    static GameObject* FindRoot(bool (*match)(GameObject&, void*), void* context);
     static std::size_t LiveObjectCount();
 
 private:
@@ -145,6 +158,7 @@ private:
     static void AdvanceSceneLoads();
     static void ResetStatics();
     static void VisitHierarchy(GameObject& go, bool includeInactive, const std::function<void(Component&)>& visit);
+    static bool VisitHierarchy(GameObject& go, bool includeInactive, bool (*visit)(Component&, void*), void* context);
     static void CollectObjects(GameObject& go, bool includeInactive, std::vector<GameObject*>& out);
     static std::vector<GameObject*> RootsInOrder();
 

@@ -14,21 +14,37 @@ namespace Engine {
 
 GameObject* UI::Find(const std::string& path)
 {
-    const std::size_t start = path.starts_with('/') ? 1 : 0;
-    const std::size_t slash = path.find('/', start);
-    const std::string rootName = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    for (GameObject* go : World::AllGameObjects(true)) {
-        if (go->transform().parent() != nullptr || go->name() != rootName) {
-            continue;
-        }
-        if (slash == std::string::npos) {
-            return go;
-        }
-        if (Transform* found = go->transform().Find(path.substr(slash + 1))) {
-            return &found->gameObject();
-        }
+    struct Search {
+        std::string_view root;
+        std::string_view rest;
+        bool hasRest = false;
+        GameObject* found = nullptr;
+    } search;
+    const std::string_view whole = std::string_view(path).substr(path.starts_with('/') ? 1 : 0);
+    const std::size_t slash = whole.find('/');
+    search.root = whole.substr(0, slash);
+    if (slash != std::string_view::npos) {
+        search.hasRest = true;
+        search.rest = whole.substr(slash + 1);
     }
-    return nullptr;
+    World::FindRoot(
+        [](GameObject& root, void* context) {
+            auto& s = *static_cast<Search*>(context);
+            if (root.name() != s.root) {
+                return false;
+            }
+            if (!s.hasRest) {
+                s.found = &root;
+                return true;
+            }
+            if (Transform* found = root.transform().Find(s.rest)) {
+                s.found = &found->gameObject();
+                return true;
+            }
+            return false;
+        },
+        &search);
+    return search.found;
 }
 
 std::string UI::PathOf(const GameObject& gameObject)

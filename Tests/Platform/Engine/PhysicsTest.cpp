@@ -134,6 +134,27 @@ TEST_F(PhysicsTest, TriggersNeedABodyOnOneSideAndSolidPairsReportNothing)
                                         "ThrownBox enter StaticB/Obstacle", "Thrown enter StaticB/Obstacle"}));
 }
 
+TEST_F(PhysicsTest, AColliderFindsItsRigidbodyAgainAfterEveryChangeOfTheHierarchy)
+{
+    GameObject& holder = GameObject::Create("Holder");
+    GameObject& box = MakeBox("Box", Vector3::zero(), Vector3::one());
+    box.transform().SetParent(&holder.transform());
+    const Collider& collider = *box.GetComponent<Collider>();
+    EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+
+    Rigidbody& body = holder.AddComponent<Rigidbody>();
+    EXPECT_EQ(collider.attachedRigidbody(), &body);
+    box.transform().SetParent(nullptr);
+    EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+    box.transform().SetParent(&holder.transform());
+    EXPECT_EQ(collider.attachedRigidbody(), &body);
+    Object::Destroy(&body);
+    Frames(1);
+    EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+    Rigidbody& own = box.AddComponent<Rigidbody>();
+    EXPECT_EQ(collider.attachedRigidbody(), &own);
+}
+
 TEST_F(PhysicsTest, ContactsEndSilentlyWhenAColliderGoesAndEnterAgainWhenItComesBack)
 {
     struct Case {

@@ -118,6 +118,8 @@ TEST_F(Scenes, FindByTypeSeesInactiveObjectsOnlyWhenAsked)
     GameObject::Create("shown").AddComponent<Marker>().id = "s";
     EXPECT_EQ(World::FindObjectsOfType<Marker>().size(), 1u);
     EXPECT_EQ(World::FindObjectsOfType<Marker>(true).size(), 2u);
+    EXPECT_EQ(World::FindObjectOfType<Marker>()->id, "s");
+    EXPECT_EQ(World::FindObjectOfType<Marker>(true)->id, "h");
     EXPECT_EQ(GameObject::Find("hidden"), nullptr);
 }
 
