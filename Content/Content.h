@@ -18,6 +18,9 @@ void RegisterSplashScene();
 
 // The scene "Home".
 void RegisterHomeScene();
+// The home scene's first object: the game manager, with the debug tools and the connectivity check
+// it switches on.
+void AddGameManager();
 
 // The framework host template "QVRManager" and its module assets.
 void RegisterFramework();

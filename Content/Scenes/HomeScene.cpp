@@ -163,6 +163,7 @@ void RegisterHomeScene()
 {
     RegisterFooterTabController();
     Engine::SceneManager::RegisterScene("Home", [] {
+        AddGameManager();
         Engine::GameObject::Create("Main Camera").SetTag("MainCamera");
         Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
         AddCanvas();

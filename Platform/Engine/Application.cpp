@@ -115,6 +115,18 @@ std::string ToString(ApplicationInstallMode mode)
     return "Unknown";
 }
 
+std::string ToString(ApplicationMemoryUsage usage)
+{
+    switch (usage) {
+    case ApplicationMemoryUsage::Unknown: return "Unknown";
+    case ApplicationMemoryUsage::Low: return "Low";
+    case ApplicationMemoryUsage::Medium: return "Medium";
+    case ApplicationMemoryUsage::High: return "High";
+    case ApplicationMemoryUsage::Critical: return "Critical";
+    }
+    return "Unknown";
+}
+
 std::string ToString(DeviceType type)
 {
     switch (type) {
@@ -207,6 +219,8 @@ std::vector<std::string> Application::OpenedUrls() { return Read(App(), &Applica
 
 void Application::Reset()
 {
+    lowMemory.Clear();
+    memoryUsageChanged.Clear();
     ApplicationFacts defaults;
     std::lock_guard lock(FactsMutex());
     App() = std::move(defaults);

@@ -3,6 +3,7 @@
 // Facts about the running player and the device it runs on. The headless player passes for a phone;
 // tests set any fact they need through the setters and put everything back with Reset().
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/Math.h"
 
 #include <cstdint>
@@ -24,6 +25,11 @@ enum class RuntimePlatform {
 };
 
 std::string ToString(RuntimePlatform platform);
+
+// How close the device is to running out of memory, as the platform reports it.
+enum class ApplicationMemoryUsage { Unknown, Low, Medium, High, Critical };
+
+std::string ToString(ApplicationMemoryUsage usage);
 
 // How the app came onto the device.
 enum class ApplicationInstallMode { Unknown, Store, DeveloperBuild, Adhoc, Enterprise, Editor };
@@ -72,7 +78,11 @@ public:
     static void OpenURL(const std::string& url);
     static std::vector<std::string> OpenedUrls();
 
-    // Restores every default and forgets the opened URLs.
+    // The platform's memory notifications; nothing raises them headless unless a test does.
+    static inline Event<> lowMemory;
+    static inline Event<ApplicationMemoryUsage> memoryUsageChanged;
+
+    // Restores every default, forgets the opened URLs and drops the memory listeners.
     static void Reset();
 
     // The default data folder, from the environment.

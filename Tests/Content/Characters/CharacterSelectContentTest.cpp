@@ -46,15 +46,8 @@ protected:
     void SetUp() override
     {
         ContentPlayFixture::SetUp();
-        Engine::Debug::SetSink([this](const Engine::LogEntry& entry) { log.push_back(entry.message); });
         ReturningPlayer();
         PlayerData::SetPrivacyPoilcy(1);
-    }
-
-    void TearDown() override
-    {
-        Engine::Debug::SetSink(nullptr);
-        ContentPlayFixture::TearDown();
     }
 
     void Boot()
@@ -116,7 +109,6 @@ protected:
         return shown;
     }
 
-    std::vector<std::string> log;
     HubTest::RecordingListener analytics;
 };
 
@@ -210,7 +202,7 @@ TEST_F(CharacterScreen, UpgradesAreBoughtWithCoinsUntilTheCostTableEnds)
     EXPECT_THAT(stored, HasSubstr("{\"name\":\"Toran\",\"abilityLevel\":5,\"isUnlocked\":false}"));
     EXPECT_THAT(stored, HasSubstr("{\"name\":\"Toran_Warrior\",\"abilityLevel\":5,\"isUnlocked\":false}"));
     EXPECT_THAT(Engine::PlayerPrefs::GetString("Inventory", ""), HasSubstr("\"coins\":1,"));
-    EXPECT_THAT(log, Contains("CurrentCharacter Toran Ability Level 5"));
+    EXPECT_THAT(log.Messages(), Contains("CurrentCharacter Toran Ability Level 5"));
 }
 
 TEST_F(CharacterScreen, TheExclamationShowsOnlyWhenTheCoinsExceedThePriceAndFewerCoinsBuyNothing)
@@ -310,7 +302,7 @@ TEST_F(CharacterScreen, ASavedNameThatNoAvatarHasFallsBackToTheFirstCharacter)
     Engine::PlayerPrefs::SetString("CurrentCharacter", "Nobody");
     SetCoins(10000);
     Open();
-    EXPECT_THAT(log, Contains("CharacterSelect: no character has the avatar \"Nobody\"; selecting Toran"));
+    EXPECT_THAT(log.Messages(), Contains("CharacterSelect: no character has the avatar \"Nobody\"; selecting Toran"));
     EXPECT_EQ(PlayerData::CurrentCharacter(), "Toran");
     EXPECT_EQ(Label(Screen + "Select/Text"), "Select");
     Tap(Screen + "Ability/Upgrade");
@@ -364,7 +356,7 @@ TEST_F(CharacterScreen, TheNextRunLoadsTheChosenRunnerWithItsAbilityDurationAndT
     EXPECT_EQ(runner->gameObject().name(), "Nessa");
     EXPECT_EQ(runner->ability, PowerUps::EnchantedCharm);
     EXPECT_EQ(PlayerData::CharacterData().GetCurrentData().abilityLevel, 2);
-    EXPECT_THAT(log, Contains("CharacterSelect OnGroupInActive"));
+    EXPECT_THAT(log.Messages(), Contains("CharacterSelect OnGroupInActive"));
     EXPECT_EQ(UI::Find(Avatars + "Nessa"), nullptr) << "the avatars go before the level loads";
     EXPECT_EQ(AssetManager::Instance()->GetShowcaseCharacter("Nessa"), nullptr);
 }
