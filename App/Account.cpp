@@ -220,6 +220,7 @@ void Account::Poll()
     PollSplash();
     PollScreens();
     PollRun();
+    PollCharacter();
     PollWallet();
 }
 
@@ -400,6 +401,38 @@ void Account::PollRun()
                 {{"step", step}, {"hint", TutorialHints[step]}});
         }
     }
+}
+
+// The character the next run loads and its ability level; an upgrade says what it cost (before
+// the wallet line of the same frame takes the new coins).
+void Account::PollCharacter()
+{
+    if (ScreenManager::Instance() == nullptr) {
+        return; // the save is read once the home scene is up
+    }
+    const std::string name = PlayerData::CurrentCharacter();
+    const int level = PlayerData::CharacterData().GetData(name).abilityLevel;
+    const bool first = character_.empty();
+    if (name == character_ && level == abilityLevel_) {
+        return;
+    }
+    const std::string previous = character_;
+    const int previousLevel = abilityLevel_;
+    character_ = name;
+    abilityLevel_ = level;
+    if (first) {
+        return;
+    }
+    if (name != previous) {
+        Add("character", "chosen: " + name + ", ability level " + std::to_string(level),
+            {{"character", name}, {"abilityLevel", level}});
+        return;
+    }
+    const int paid = walletCoins_ - PlayerData::Inventory().coins;
+    Add("character",
+        name + " ability level " + std::to_string(previousLevel) + " -> " + std::to_string(level) + " for " +
+            std::to_string(paid) + " coins",
+        {{"character", name}, {"abilityLevel", level}, {"coinsPaid", paid}});
 }
 
 void Account::PollWallet()

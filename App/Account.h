@@ -74,6 +74,7 @@ private:
     void PollSplash();
     void PollScreens();
     void PollRun();
+    void PollCharacter();
     void PollWallet();
     void RunEnded(const std::string& how);
     void Result();
@@ -93,6 +94,8 @@ private:
     bool loading_ = false;
     RunState run_;
     std::int32_t walletCoins_ = -1, walletGems_ = -1;
+    std::string character_;
+    int abilityLevel_ = 0;
     double lastChange_ = 0.0;
     Run currentRun_;
     bool runOver_ = false; // the current run completed or failed; its scene may still play on

@@ -1,6 +1,7 @@
 #include "App/Autopilot.h"
 
 #include "App/Account.h"
+#include "App/CharacterPlan.h"
 
 #include "Project/Scripts/Collectables/Collectable.h"
 #include "Project/Scripts/Core/BaseScreen.h"
@@ -192,6 +193,13 @@ bool Autopilot::FollowTutorialHint()
 
 bool Autopilot::UseTheScreen(const std::string& screen)
 {
+    if (screen == "MainMenu" && !goal_.character.empty() && !characterDone_ &&
+        PressPath("UI/Screens/Footer/Bar/Characters")) {
+        return true;
+    }
+    if (screen == "CharacterSelect") {
+        return ChooseCharacter();
+    }
     if (screen == "MainMenu") {
         if (!goal_.world.empty()) {
             // The menu's own endless button only tells when the mode opens; the footer's tab leads
@@ -243,10 +251,43 @@ bool Autopilot::UseTheScreen(const std::string& screen)
     if (screen == "PauseMenu") {
         return PressPath("UI/Screens/PauseMenu/Resume");
     }
-    if (screen == "CharacterSelect" || screen == "Settings" || screen == "Credits" || screen == "DailyTask") {
+    if (screen == "Settings" || screen == "Credits" || screen == "DailyTask") {
         return PressPath("UI/Screens/Footer/Bar/Home");
     }
     return false;
+}
+
+// The goal's character: its entry, then its costume's, an upgrade when the coins reach its price,
+// and Select, which leads home. A character the screen refuses is left for the saved one.
+bool Autopilot::ChooseCharacter()
+{
+    const std::string screen = "UI/Screens/CharacterSelect/";
+    if (goal_.character.empty() || characterDone_) {
+        return PressPath("UI/Screens/Footer/Bar/Home");
+    }
+    const std::string base = CharacterPlan::CharacterOf(goal_.character);
+    if (PlayerData::CurrentCharacter() != goal_.character) {
+        if (!characterPressed_) {
+            characterPressed_ = true;
+            return PressPath(screen + "SelectionPanel/Characters/" + base);
+        }
+        if (goal_.character != base && !avatarPressed_) {
+            avatarPressed_ = true;
+            return PressPath(screen + "Avatars/" + goal_.character);
+        }
+        characterDone_ = true;
+        account_.Add("character", goal_.character + " was not chosen: " + Text(screen + "BuyText"),
+                     {{"character", goal_.character}, {"chosen", false}});
+        return PressPath("UI/Screens/Footer/Bar/Home");
+    }
+    const std::string cost = screen + "Ability/Upgrade/Cost";
+    if (!upgradePressed_ && Visible(cost) && !Text(cost).empty() &&
+        Count(Text(cost)) <= Count(Text("UI/Screens/Header/CoinsPanel/Coins"))) {
+        upgradePressed_ = true;
+        return PressPath(screen + "Ability/Upgrade");
+    }
+    characterDone_ = true;
+    return PressPath(screen + "Select");
 }
 
 // Whether the result screen's Next button leads to the run the goal asks for.

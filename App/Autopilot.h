@@ -20,8 +20,9 @@ class Autopilot {
 public:
     // Where the menus should lead: on through the story, to one level, or to one endless world.
     struct Goal {
-        int level = -1;    // story level number to choose on the map; -1 = the next one
-        std::string world; // endless world; empty = story
+        int level = -1;        // story level number to choose on the map; -1 = the next one
+        std::string world;     // endless world; empty = story
+        std::string character; // to choose on the character screen first; empty = the saved one
     };
 
     Autopilot(Finger& finger, Account& account) : finger_(finger), account_(account) {}
@@ -54,6 +55,7 @@ private:
     bool PressNamed(const std::string& root, const std::vector<std::string>& names);
     bool FollowTutorialHint();
     bool UseTheScreen(const std::string& screen);
+    bool ChooseCharacter();
     bool NextLeadsToGoal() const;
 
     void Steer(Player& player, Character& character, double now);
@@ -68,6 +70,11 @@ private:
     Account& account_;
     Goal goal_;
     bool wantsMoreRuns_ = true;
+    // The character screen's steps for the goal's character, each tried once.
+    bool characterDone_ = false;
+    bool characterPressed_ = false;
+    bool avatarPressed_ = false;
+    bool upgradePressed_ = false;
 
     std::string screen_;
     double screenSince_ = 0.0;

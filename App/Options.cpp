@@ -99,6 +99,9 @@ std::string Usage()
            "  --unlock          with --level, --endless or --script: prepare the save first (consent given, the\n"
            "                    tutorials done, levels up to N unlocked); a developer option\n"
            "  --endless WORLD   play one endless run in Village, Forest, Mountain, Underground or Palace\n"
+           "  --character NAME  choose this character (or costume) on the character screen first, and buy\n"
+           "                    an ability upgrade when the coins allow; it must be unlocked, else exit\n"
+           "                    code 2 (--unlock unlocks it)\n"
            "  --script FILE     replace the autopilot with a timed list of gestures and presses (below)\n"
            "  --seconds S       end the session as planned after S seconds of game time\n"
            "  --stuck-limit S   fail (exit 1) when the screen shows no change for S seconds (default 30)\n"
@@ -282,6 +285,13 @@ ParseResult ParseOptions(int argc, const char* const* argv)
                 return result;
             }
             o.plan = Options::Plan::Endless;
+        } else if (arg == "--character") {
+            if (!value(v)) return result;
+            if (v.empty()) {
+                bad(v);
+                return result;
+            }
+            o.character = v;
         } else if (arg == "--unlock") {
             if (!flag()) return result;
             o.unlock = true;

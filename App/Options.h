@@ -14,10 +14,11 @@ struct Options {
     enum class Plan { Story, Level, Endless };
 
     Plan plan = Plan::Story;
-    int runs = 2;        // Story: runs to play before the session ends
-    int level = -1;      // Level: the level number as the game shows it ("Lv. N"; 0 = tutorial)
-    std::string world;   // Endless: Village, Forest, Mountain, Underground or Palace
-    bool unlock = false; // developer option: prepare the save so that --level N is unlocked
+    int runs = 2;          // Story: runs to play before the session ends
+    int level = -1;        // Level: the level number as the game shows it ("Lv. N"; 0 = tutorial)
+    std::string world;     // Endless: Village, Forest, Mountain, Underground or Palace
+    std::string character; // chosen on the character screen before the first run; empty = the saved one
+    bool unlock = false;   // developer option: prepare the save so that --level N is unlocked
     std::optional<std::string> scriptFile;
     std::optional<double> seconds; // game time after which the session ends as planned
     double stuckLimit = 30.0;      // seconds a screen may stay unchanged before the session fails

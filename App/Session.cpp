@@ -1,6 +1,7 @@
 #include "App/Session.h"
 
 #include "App/Autopilot.h"
+#include "App/CharacterPlan.h"
 #include "App/ContentWatch.h"
 #include "App/DataFolderLock.h"
 #include "App/Finger.h"
@@ -55,7 +56,6 @@ constexpr std::int64_t ContentBytesPerFrame = 512;
 // Where an offline device would have fetched its content from; nothing is sent there.
 constexpr const char* OfflineContentUrl = "http://127.0.0.1:9/content";
 
-
 } // namespace
 
 Session::Session(Options options, std::ostream& out, std::ostream& err)
@@ -74,6 +74,12 @@ int Session::Run()
             return BadInput;
         }
         script_ = std::move(parsed);
+    }
+    if (!options_.character.empty()) {
+        if (const std::optional<std::string> unknown = CharacterPlan::Unknown(options_.character)) {
+            err_ << "qvr_play: " << *unknown << "\n";
+            return BadInput;
+        }
     }
     bool inUse = false;
     const std::optional<DataFolderLock> lock = DataFolderLock::Take(options_.dataDir, inUse);
@@ -123,6 +129,15 @@ int Session::Prepare()
         } else if (options_.level > PlayerData::UnlockedLevel()) {
             err_ << "qvr_play: level " << options_.level << " is not unlocked in this save (levels 0 to "
                  << PlayerData::UnlockedLevel() << " are); play on to it or pass --unlock\n";
+            return BadInput;
+        }
+    }
+    if (!options_.character.empty()) {
+        if (options_.unlock) {
+            account_.Add("save", CharacterPlan::Unlock(options_.character),
+                         {{"prepared", true}, {"character", options_.character}});
+        } else if (const std::optional<std::string> locked = CharacterPlan::Locked(options_.character)) {
+            err_ << "qvr_play: " << *locked << "\n";
             return BadInput;
         }
     }
@@ -176,6 +191,7 @@ int Session::Play()
     Autopilot::Goal goal;
     goal.level = options_.plan == Options::Plan::Level ? options_.level : -1;
     goal.world = options_.plan == Options::Plan::Endless ? options_.world : "";
+    goal.character = options_.character;
     autopilot.SetGoal(goal);
 
     const int wanted = options_.plan == Options::Plan::Story ? options_.runs : 1;

@@ -26,8 +26,9 @@ TEST(PlayerOptions, NoArgumentsPlayTheStoryOnFromTheSave)
 
 TEST(PlayerOptions, GoodValuesAreTaken)
 {
-    const auto r = Parse({"--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/x", "--log-mask", "-1", "--json",
-                          "--stuck-limit", "4", "--script", "s.txt", "--level", "3", "--unlock"});
+    const auto r =
+        Parse({"--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/x", "--log-mask", "-1", "--json",
+               "--stuck-limit", "4", "--script", "s.txt", "--level", "3", "--unlock", "--character", "Nessa"});
     ASSERT_EQ(r.error, "");
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
     EXPECT_EQ(r.options.seed, 42);
@@ -39,6 +40,7 @@ TEST(PlayerOptions, GoodValuesAreTaken)
     EXPECT_EQ(r.options.plan, App::Options::Plan::Level);
     EXPECT_EQ(r.options.level, 3);
     EXPECT_TRUE(r.options.unlock);
+    EXPECT_EQ(r.options.character, "Nessa");
 
     const auto joined = Parse({"--data-dir=--odd", "--frame-time=1/30", "--seconds=3", "--log-mask", "-1"});
     ASSERT_EQ(joined.error, "");
@@ -64,6 +66,7 @@ TEST(PlayerOptions, BadInputNamesTheProblem)
         const char* error;
     } cases[] = {
         {{"--seconds"}, "missing value for --seconds"},
+        {{"--character"}, "missing value for --character"},
         {{"--seconds", "-1"}, "bad value for --seconds: '-1'"},
         {{"--seconds", "ten"}, "bad value for --seconds: 'ten'"},
         {{"--stuck-limit", "0"}, "bad value for --stuck-limit: '0'"},

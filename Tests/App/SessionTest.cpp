@@ -2,6 +2,9 @@
 #include "App/Session.h"
 
 #include "Project/Scripts/Core/Character.h"
+#include "Project/Scripts/Core/Inventory.h"
+#include "Project/Scripts/Core/PlayerData.h"
+#include "Project/Scripts/Core/ScreenManager.h"
 #include "Project/Scripts/Core/Player.h"
 #include "Project/Scripts/Obstacles/StaticObstacle.h"
 
@@ -468,6 +471,57 @@ TEST_F(PlayerSession, BadInputEndsWithCodeTwoAndSaysWhy)
     missing.unlock = true;
     EXPECT_EQ(Play(missing), App::Session::BadInput);
     EXPECT_THAT(err.str(), HasSubstr("there is no level 9"));
+}
+
+TEST_F(PlayerSession, ACharacterIsChosenOnItsScreenWithAnUpgradeTheCoinsAllowAndTheRunLoadsIt)
+{
+    App::Options options = Base();
+    options.plan = App::Options::Plan::Level;
+    options.level = 3;
+    options.unlock = true;
+    options.character = "Nessa";
+    std::string runner;
+    bool paidIn = false;
+    session = nullptr;
+    out.str("");
+    err.str("");
+    session = std::make_unique<App::Session>(options, out, err);
+    session->SetFreshWorld(true);
+    session->SetFrameHook([&] {
+        if (!paidIn && ScreenManager::Instance() != nullptr) {
+            paidIn = true; // the coins of earlier runs
+            PlayerData::Inventory().coins = 300;
+            PlayerData::Inventory().Save();
+        }
+        if (const Character* character = Player::Instance() ? Player::Instance()->GetCharacter() : nullptr) {
+            runner = character->gameObject().name();
+        }
+    });
+    ASSERT_EQ(session->Run(), App::Session::Planned) << session->Failure() << "\n" << out.str();
+    EXPECT_NE(Find("press", "path", "UI/Screens/Footer/Bar/Characters"), nullptr);
+    const App::Account::Entry* chosen = Find("character", "character", "Nessa");
+    ASSERT_NE(chosen, nullptr) << out.str();
+    EXPECT_EQ(chosen->text, "chosen: Nessa, ability level 1");
+    const App::Account::Entry* upgrade = Find("character", "coinsPaid", 250);
+    ASSERT_NE(upgrade, nullptr) << out.str();
+    EXPECT_EQ(upgrade->text, "Nessa ability level 1 -> 2 for 250 coins");
+    EXPECT_THAT(out.str(), HasSubstr("spot: character_select"));
+    EXPECT_EQ(runner, "Nessa");
+    EXPECT_THAT(out.str(), HasSubstr("character Nessa"));
+}
+
+TEST_F(PlayerSession, AnUnknownOrLockedCharacterIsABadArgument)
+{
+    App::Options unknown = Base();
+    unknown.character = "Nobody";
+    EXPECT_EQ(Play(unknown), App::Session::BadInput);
+    EXPECT_THAT(err.str(), HasSubstr("qvr_play: there is no character Nobody (the characters and costumes: Toran, "));
+
+    App::Options locked = Base();
+    locked.character = "Oriel";
+    EXPECT_EQ(Play(locked), App::Session::BadInput);
+    EXPECT_THAT(err.str(), HasSubstr("qvr_play: Oriel unlocks after Lv. "));
+    EXPECT_THAT(err.str(), HasSubstr("; play on to it or pass --unlock\n"));
 }
 
 } // namespace
