@@ -112,13 +112,17 @@ TEST_F(RemoteConfigTest, VariablesGiveTheReadersDefaultUntilTheFetchCompletesThe
     EXPECT_EQ(promoHost.Value("https://built-in.example"), "https://promo.example");
     EXPECT_FALSE(absent.IsRefreshed());
     EXPECT_EQ(absent.Value(5), 5);
-    EXPECT_THAT(RemoteConfigLines(),
+    const auto lines = RemoteConfigLines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_THAT(std::vector<std::string>(lines.begin(), lines.begin() + 3),
                 ElementsAre("[RemoteConfig] RemoteConfig >> ConfigManagerOnFetchCompleted",
                             "[RemoteConfig] RemoteConfig >> RequestUpdate()",
-                            "[RemoteConfig] RemoteConfig >> OnConfigUpdated",
-                            "[RemoteConfig] Refreshed RC : interstitial_level = 3",
-                            "[RemoteConfig] Refreshed RC : enable_banner_ads = False",
-                            "[RemoteConfig] Refreshed RC : crosspromo_host = https://promo.example"));
+                            "[RemoteConfig] RemoteConfig >> OnConfigUpdated"));
+    // Variables refresh in the order they were made; some are made during static initialisation.
+    EXPECT_THAT(std::vector<std::string>(lines.begin() + 3, lines.end()),
+                testing::UnorderedElementsAre("[RemoteConfig] Refreshed RC : interstitial_level = 3",
+                                              "[RemoteConfig] Refreshed RC : enable_banner_ads = False",
+                                              "[RemoteConfig] Refreshed RC : crosspromo_host = https://promo.example"));
 }
 
 TEST_F(RemoteConfigTest, TheHostStartsTheFetchAndItCompletesOnTheMainThreadInALaterFrame)

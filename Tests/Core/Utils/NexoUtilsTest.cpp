@@ -453,4 +453,19 @@ TEST_F(NexoUtilsTest, AJsonResponseSendsTheCallersFieldsAfterTheTimezone)
     EXPECT_EQ(Errors().size(), 1u);
 }
 
+TEST_F(NexoUtilsTest, AnAdAddressThatIsNeitherHttpsNorLoopbackGetsNoRequest)
+{
+    EXPECT_TRUE(NexoUtils::IsSecureOrLoopback("https://ads.example.com/a"));
+    EXPECT_TRUE(NexoUtils::IsSecureOrLoopback("http://127.0.0.1:8080/ads"));
+    EXPECT_FALSE(NexoUtils::IsSecureOrLoopback("http://127.0.0.1.example.com/ads"));
+    preConfigReply = R"({"ad_config_url": "http://ads.example.com/a"})";
+    Launch();
+    NexoUtils::GetAdConfig(Collect());
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers[0], std::nullopt);
+    EXPECT_THAT(Errors(),
+                ElementsAre("[QVR] NexoUtils: ad_config_url is not https, no request sent: http://ads.example.com/a"));
+    EXPECT_THAT(Forms(adForms), IsEmpty());
+}
+
 } // namespace

@@ -52,6 +52,9 @@ protected:
 class OnDemandAds : public QVR::Core::Modules::Ads_Core {
 protected:
     void OnLoad() override { SetInstance(this); }
+    void InitInterstitial() override {}
+    void InitRewarded() override {}
+    void InitBanner() override {}
 };
 
 struct CountingUnit : QVR::Core::Ads::AdDelegate {

@@ -45,6 +45,8 @@ std::string Joined(const std::vector<std::string>& items, const char* separator)
     return text;
 }
 
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
 std::string DpiText(float dpi)
 {
     return std::isfinite(dpi) && dpi > 0.0f ? Engine::TextForm::Float(dpi) : std::string();
@@ -220,12 +222,32 @@ Engine::Routine NexoUtils::GetConfigAsync(std::string key, Engine::HttpForm form
     }
     const auto& metadata = Instance().PreConfigMetadata();
     if (key == AdConfigUrlKey && metadata && metadata->adConfigUrl) {
-        co_await GetJsonResponseAsync(*metadata->adConfigUrl, std::move(form), std::move(callback));
-        co_return;
+        const std::string url = *metadata->adConfigUrl;
+        if (!IsSecureOrLoopback(url)) {
+            // The device form goes only over TLS, or to this machine.
+            logger.LogError("NexoUtils: ad_config_url is not https, no request sent: " + url);
+        } else {
+            co_await GetJsonResponseAsync(url, std::move(form), std::move(callback));
+            co_return;
+        }
     }
     if (callback) {
         callback(std::nullopt);
     }
+}
+
+bool NexoUtils::IsSecureOrLoopback(const std::string& url)
+{
+    if (StartsWith(url, "https://")) {
+        return true;
+    }
+    for (const char* loopback : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/",
+                                 "http://[::1]:", "http://[::1]/"}) {
+        if (StartsWith(url, loopback)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Engine::HttpForm NexoUtils::RequestForm()

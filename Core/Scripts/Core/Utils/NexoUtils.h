@@ -57,6 +57,9 @@ public:
     // The device's time-zone id from the native bridge; "" when the bridge fails.
     static std::string GetTimezone();
 
+    // An https address, or plain http to this machine's loopback address.
+    static bool IsSecureOrLoopback(const std::string& url);
+
     static constexpr const char* AdConfigUrlKey = "ad_config_url";
     static constexpr const char* HouseAdConfigUrlKey = "house_ad_config_url";
 
