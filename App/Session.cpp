@@ -87,7 +87,7 @@ int Session::Run()
         err_ << "qvr_play: the data folder " << options_.dataDir << " is in use by another session\n";
         return DataFolderInUse;
     }
-    if (const int code = Prepare(); code != Planned) {
+    if (const int code = Prepare(); code != Planned || finished_) {
         return code;
     }
     return Play();
@@ -150,11 +150,24 @@ int Session::BootThroughSplash()
     Engine::World::Boot("Splash");
     const double limit = SplashLimitSeconds;
     while (Engine::SceneManager::GetActiveScene().name() != "Home") {
-        if (Engine::Time::unscaledTime() > limit) {
+        const double now = Engine::Time::unscaledTime();
+        if (!logWatch_.Fault().empty()) {
+            failure_ = "the game failed: " + logWatch_.Fault();
+            return Finish(GameFailed);
+        }
+        // --seconds counts from the boot: a session shorter than the splash ends on it.
+        if (options_.seconds && now + 1e-9 >= *options_.seconds) {
+            return Finish(Planned);
+        }
+        if (now > limit) {
             failure_ = "the home scene did not load within " + std::to_string(static_cast<int>(limit)) + " s";
             return Finish(GameFailed);
         }
-        Engine::World::Step(options_.frameTime);
+        try {
+            Engine::World::Step(options_.frameTime);
+        } catch (const std::exception& e) {
+            logWatch_.SetFault(e.what());
+        }
         account_.Poll();
     }
     return Planned;
@@ -328,6 +341,7 @@ void Session::ReportPressable()
 
 int Session::Finish(int code)
 {
+    finished_ = true;
     frames_ = Engine::Time::frameCount();
     gameSeconds_ = Engine::Time::unscaledTime();
     const std::string scene = Engine::SceneManager::GetActiveScene().name();

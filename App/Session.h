@@ -60,7 +60,8 @@ private:
     std::function<void()> frameHook_;
     LogWatch logWatch_{account_, options_.log};
     std::string failure_;
-    std::string badInput_; // what was wrong with the script, found while it played
+    bool finished_ = false; // Finish has run: the session is over, whichever step ended it
+    std::string badInput_;  // what was wrong with the script, found while it played
     std::int64_t frames_ = 0;
     double gameSeconds_ = 0.0;
     double runsEndedAt_ = -1.0;

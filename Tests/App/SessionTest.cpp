@@ -436,6 +436,16 @@ TEST_F(PlayerSession, ASessionWhoseSaveCannotBeWrittenFailsAndSaysWhatWasNotSave
     EXPECT_NE(Find("error", "type", "Error"), nullptr) << "the store's own error line is kept";
 }
 
+TEST_F(PlayerSession, SecondsCountFromTheBootSoASessionShorterThanTheSplashEndsOnIt)
+{
+    App::Options options = Base();
+    options.seconds = 1.0;
+    ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
+    EXPECT_EQ(session->Frames(), 60);
+    EXPECT_THAT(out.str(), HasSubstr("scene \"Splash\", data in " + options.dataDir + ": ended as planned"));
+    EXPECT_EQ(Find("screen", "screen", "MainMenu"), nullptr);
+}
+
 TEST_F(PlayerSession, ACorruptSaveIsSetAsideAndTheAccountSaysWhereItWasKept)
 {
     App::Options options = Base();
