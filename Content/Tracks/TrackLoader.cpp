@@ -31,6 +31,7 @@
 #include "Platform/Engine/World.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -98,14 +99,31 @@ struct ParseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Far beyond any track's size, close enough that every position and lane converts safely.
+constexpr double MaxMagnitude = 1.0e6;
+// The longest row of pickups one statement may lay.
+constexpr int MaxCount = 1000;
+
 float Number(const std::string& key, const std::string& text)
 {
     char* end = nullptr;
-    const float value = std::strtof(text.c_str(), &end);
+    const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size()) {
         throw ParseError(key + " is not a number: " + text);
     }
-    return value;
+    if (!std::isfinite(value) || std::fabs(value) > MaxMagnitude) {
+        throw ParseError(key + " is out of range: " + text);
+    }
+    return static_cast<float>(value);
+}
+
+int Count(const std::string& text)
+{
+    const float value = Number("count", text);
+    if (value != std::floor(value) || value < 1.0f || value > static_cast<float>(MaxCount)) {
+        throw ParseError("count must be a whole number from 1 to " + Engine::TextForm::Int(MaxCount) + ": " + text);
+    }
+    return static_cast<int>(value);
 }
 
 std::vector<float> Numbers(const std::string& key, const std::string& text)
@@ -313,11 +331,9 @@ private:
         item.y = fields.Float("y", 0.0f);
         item.z = fields.Required("z");
         if (kind == ItemKind::Pickup) {
-            item.count = static_cast<int>(fields.Float("count", 1.0f));
+            const auto count = fields.Text("count");
+            item.count = count ? Count(*count) : 1;
             item.step = fields.Float("step", 0.0f);
-            if (item.count < 1) {
-                throw ParseError("count must be at least 1");
-            }
         }
         if (kind == ItemKind::Obstacle) {
             item.tag = fields.Text("tag");

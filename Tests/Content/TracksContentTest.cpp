@@ -195,6 +195,33 @@ TEST(TrackLoader, ReportsEachBadLineAndKeepsTheRest)
     EXPECT_EQ(layout.skies[0].color, Engine::Color(0.0f, 0.0f, 1.0f));
 }
 
+// Numbers that do not fit a track are errors of their line, never a value cast out of range.
+TEST(TrackLoader, NumbersOutOfRangeOrNotFiniteAreErrorsOfTheirLine)
+{
+    const std::string text = "track Demo\n"
+                             "piece A start=5 end=5\n"
+                             "  pickup Coin lane=0 z=0 count=1e30\n"
+                             "  pickup Coin lane=0 z=0 count=2.5\n"
+                             "  pickup Coin lane=0 z=0 count=0\n"
+                             "  pickup Coin lane=0 z=inf\n"
+                             "  pickup Coin x=nan z=0\n"
+                             "  pickup Coin lane=0 z=0 step=1e39\n"
+                             "  obstacle Hurdle x=-1e7 z=0\n"
+                             "  pickup Coin lane=0 z=-4 count=3 step=2\n";
+    const Content::TrackLayout layout = TrackLoader::Parse("Demo.track", text);
+    EXPECT_THAT(layout.errors,
+                testing::ElementsAre("Demo.track:3: count is out of range: 1e30",
+                                     "Demo.track:4: count must be a whole number from 1 to 1000: 2.5",
+                                     "Demo.track:5: count must be a whole number from 1 to 1000: 0",
+                                     "Demo.track:6: z is out of range: inf", "Demo.track:7: x is out of range: nan",
+                                     "Demo.track:8: step is out of range: 1e39",
+                                     "Demo.track:9: x is out of range: -1e7"));
+    ASSERT_EQ(layout.templates.size(), 1u);
+    ASSERT_EQ(layout.templates[0].pieces.size(), 1u);
+    ASSERT_EQ(layout.templates[0].pieces[0].items.size(), 1u);
+    EXPECT_EQ(layout.templates[0].pieces[0].items[0].count, 3);
+}
+
 } // namespace
 
 namespace {
