@@ -1,7 +1,11 @@
 #include "Platform/Engine/Application.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <random>
 
 namespace Engine {
 
@@ -36,7 +40,10 @@ struct DeviceFacts {
     std::string operatingSystem = "Android OS 14 / API-34";
     std::string graphicsDeviceVendor = "ARM";
     std::string graphicsDeviceName = "Mali-G710";
-    std::string deviceUniqueIdentifier = "5f2b9c1d7e3a4b6c8d0e1f2a3b4c5d6e";
+    // Empty: the install's own identifier, kept in the data folder.
+    std::string deviceUniqueIdentifier;
+    std::string installFolder;
+    std::string installIdentifier;
     DeviceType deviceType = DeviceType::Handheld;
     std::string processorType = "ARM64 FP ASIMD AES";
     int processorCount = 8;
@@ -68,6 +75,44 @@ ScreenFacts& Display()
 {
     static ScreenFacts facts;
     return facts;
+}
+
+bool IsIdentifier(const std::string& text)
+{
+    return text.size() == 32 && std::all_of(text.begin(), text.end(),
+                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// A device's identifier outlives the app's sessions: made once per install from the system's
+// entropy and kept beside the save, written aside and renamed so a kill never leaves half of one.
+std::string InstallIdentifier(const std::string& folder)
+{
+    const std::filesystem::path file = std::filesystem::path(folder) / SystemInfo::DeviceIdentifierFile;
+    {
+        std::ifstream in(file);
+        std::string kept;
+        if (in >> kept && IsIdentifier(kept)) {
+            return kept;
+        }
+    }
+    std::random_device entropy;
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string made;
+    for (int i = 0; i < 8; ++i) {
+        const unsigned word = entropy();
+        for (int nibble = 0; nibble < 4; ++nibble) {
+            made += Hex[(word >> (nibble * 4)) & 0xFu];
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::filesystem::path temporary = file.string() + ".part";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << made << "\n";
+    }
+    std::filesystem::rename(temporary, file, ignored);
+    return made;
 }
 
 template <typename T, typename Facts>
@@ -242,7 +287,20 @@ void SystemInfo::SetGraphicsDeviceName(const std::string& value)
 {
     Write(Device(), &DeviceFacts::graphicsDeviceName, value);
 }
-std::string SystemInfo::deviceUniqueIdentifier() { return Read(Device(), &DeviceFacts::deviceUniqueIdentifier); }
+std::string SystemInfo::deviceUniqueIdentifier()
+{
+    const std::string folder = Application::persistentDataPath();
+    std::lock_guard lock(FactsMutex());
+    DeviceFacts& device = Device();
+    if (!device.deviceUniqueIdentifier.empty()) {
+        return device.deviceUniqueIdentifier;
+    }
+    if (device.installFolder != folder || device.installIdentifier.empty()) {
+        device.installFolder = folder;
+        device.installIdentifier = InstallIdentifier(folder);
+    }
+    return device.installIdentifier;
+}
 void SystemInfo::SetDeviceUniqueIdentifier(const std::string& value)
 {
     Write(Device(), &DeviceFacts::deviceUniqueIdentifier, value);

@@ -105,8 +105,11 @@ public:
     static void SetGraphicsDeviceVendor(const std::string& value);
     static std::string graphicsDeviceName();
     static void SetGraphicsDeviceName(const std::string& value);
+    // 32 hex digits of this install: made once and kept in the data folder's DeviceIdentifierFile, so
+    // every install has its own; a value set here overrides it.
     static std::string deviceUniqueIdentifier();
     static void SetDeviceUniqueIdentifier(const std::string& value);
+    static constexpr const char* DeviceIdentifierFile = "device-id";
     static DeviceType deviceType();
     static void SetDeviceType(DeviceType value);
     static std::string processorType();

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -122,6 +125,37 @@ TEST_F(ApplicationTest, DeviceFactsResetToAPhone)
     EXPECT_EQ("ARM", SystemInfo::graphicsDeviceVendor());
     EXPECT_EQ(DeviceType::Handheld, SystemInfo::deviceType());
     EXPECT_GT(SystemInfo::systemMemorySize(), 1);
+}
+
+TEST_F(ApplicationTest, EachInstallHasItsOwnDeviceIdentifierKeptInItsDataFolder)
+{
+    const auto base = std::filesystem::temp_directory_path() / ("qvr-device-id-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(base);
+    Application::SetPersistentDataPath((base / "first").string());
+    const std::string first = SystemInfo::deviceUniqueIdentifier();
+    EXPECT_EQ(first.size(), 32u);
+    EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), first);
+
+    Application::SetPersistentDataPath((base / "second").string());
+    const std::string second = SystemInfo::deviceUniqueIdentifier();
+    EXPECT_NE(second, first) << "another install";
+
+    // The app started again over the first install: the same identifier, read from its folder.
+    SystemInfo::Reset();
+    Application::SetPersistentDataPath((base / "first").string());
+    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), first);
+
+    // A damaged file is replaced by a fresh identifier.
+    std::ofstream(base / "first" / SystemInfo::DeviceIdentifierFile) << "not an id";
+    SystemInfo::Reset();
+    const std::string fresh = SystemInfo::deviceUniqueIdentifier();
+    EXPECT_EQ(fresh.size(), 32u);
+    EXPECT_NE(fresh, first);
+
+    SystemInfo::SetDeviceUniqueIdentifier("set-by-a-test");
+    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), "set-by-a-test");
+    std::filesystem::remove_all(base);
 }
 
 TEST_F(ApplicationTest, ScreenResizeMakesTheSafeAreaFullScreen)
