@@ -124,6 +124,11 @@ int Session::Prepare()
                  << ")\n";
             return BadInput;
         }
+        if (options_.level == 0 && PlayerData::IsTutorialComplete()) {
+            err_ << "qvr_play: level 0 is the tutorial level, which this save has already played; the game does not "
+                    "offer it again\n";
+            return BadInput;
+        }
         if (options_.unlock) {
             PrepareSave(options_.level);
         } else if (options_.level > PlayerData::UnlockedLevel()) {

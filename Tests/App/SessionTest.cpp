@@ -6,8 +6,10 @@
 #include "Project/Scripts/Core/PlayerData.h"
 #include "Project/Scripts/Core/ScreenManager.h"
 #include "Project/Scripts/Core/Player.h"
+#include "Project/Scripts/Core/PlayerData.h"
 #include "Project/Scripts/Obstacles/StaticObstacle.h"
 
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/BoxCollider.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/PlayerPrefs.h"
@@ -208,6 +210,25 @@ TEST_F(PlayerSession, ASecondSessionOverAFolderInUseSaysSoAndLeavesTheSaveAlone)
     // Let go with its holder: the next session plays, and lets go in turn when it ends.
     EXPECT_EQ(Play(options), App::Session::Planned) << session->Failure();
     EXPECT_TRUE(App::DataFolderLock::Take(options.dataDir, inUse).has_value());
+}
+
+TEST_F(PlayerSession, TheTutorialLevelOnASaveThatHasPlayedItIsABadArgumentWithTheReason)
+{
+    App::Options options = Base();
+    Engine::Application::SetPersistentDataPath(options.dataDir);
+    Engine::PlayerPrefs::Reset();
+    PlayerData::SetIsTutorialComplete(true);
+    PlayerData::SetUnlockedLevel(3);
+    Engine::World::Reset();
+
+    options.plan = App::Options::Plan::Level;
+    options.level = 0;
+    for (const bool unlock : {false, true}) {
+        options.unlock = unlock;
+        EXPECT_EQ(Play(options), App::Session::BadInput) << out.str();
+        EXPECT_EQ(err.str(), "qvr_play: level 0 is the tutorial level, which this save has already played; the "
+                             "game does not offer it again\n");
+    }
 }
 
 TEST_F(PlayerSession, AnEndlessWorldIsChosenFromTheFooterTabAndPlayedForTheGivenTime)
