@@ -4,14 +4,20 @@
 #include "Analytics_Solar/Scripts/SolarImpl.h"
 
 #include "Core/Scripts/CoreConfig.h"
+#include "CrossPromotions/Scripts/PromotionManager.h"
 #include "Core/Scripts/QVRManager.h"
 #include "RemoteConfig/Scripts/RemoteConfig.h"
 #include "RemoteContent/Scripts/RemoteContent.h"
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
+#include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/CanvasScaler.h"
+#include "Platform/Engine/UI/RawImage.h"
+#include "Platform/Engine/UI/RectTransform.h"
+#include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/VideoPlayer.h"
 
 #include <string>
 
@@ -27,6 +33,26 @@ T& LoadModule(const std::string& name)
         return *loaded;
     }
     return Engine::Resources::AddAsset<T>(name);
+}
+
+// The promotion overlay: a tappable "Video" that plays the promoted game's clip (or shows its
+// picture), with the two call-to-action labels.
+void RegisterPromotions()
+{
+    Engine::Resources::RegisterTemplate("Promotions", []() -> Engine::GameObject& {
+        auto& root = Engine::GameObject::Create("Promotions");
+        Engine::RectTransform::Of(root).Stretch();
+        auto& video = Engine::GameObject::Create("Video", &root.transform());
+        auto& player = video.AddComponent<Engine::VideoPlayer>();
+        player.isLooping = true;
+        video.AddComponent<Engine::RawImage>();
+        video.AddComponent<Engine::Button>();
+        for (const char* label : {"CTA_Ad", "CTA_Play"}) {
+            auto& text = Engine::GameObject::Create(label, &video.transform()).AddComponent<Engine::Text>();
+            text.SetText(std::string(label) == "CTA_Ad" ? "Ad" : "Play");
+        }
+        return root;
+    });
 }
 
 } // namespace
@@ -47,6 +73,7 @@ QVR::RemoteContent::RemoteContent& RemoteContentModule()
 
 void RegisterFramework()
 {
+    RegisterPromotions();
     Engine::Resources::RegisterTemplate("QVRManager", []() -> Engine::GameObject& {
         auto& root = Engine::GameObject::Create("QVRManager");
         // The framework's overlays sit on the host's own canvas, laid out for a 1080 x 1920 screen.
