@@ -155,23 +155,25 @@ void Account::Attach()
         return;
     }
     attached_ = true;
-    LevelManager::OnLevelSceneLoaded.Subscribe(
-        [this] {
-            const LevelManager* levels = LevelManager::Instance();
-            const bool endless = levels != nullptr && levels->currentMode == GameMode::Endless;
-            currentRun_ = Run{SceneName(), endless, PlayerData::CurrentLevel(), ""};
-            runOver_ = false;
-            Add("run", RunName(currentRun_) + " loaded",
-                {{"event", "loaded"},
-                 {"scene", SceneName()},
-                 {"mode", endless ? "Endless" : "Level"},
-                 {"level", PlayerData::CurrentLevel()}});
-        },
-        this);
-    LevelManager::OnLevelContinue.Subscribe([this] { Add("run", "revive", {{"event", "revive"}}); }, this);
-    LevelManager::OnLevelComplete.Subscribe([this] { RunEnded("complete"); }, this);
-    LevelManager::OnLevelFailed.Subscribe([this] { RunEnded("failed"); }, this);
-    LevelManager::OnLevelCleanup.Subscribe([this] { Add("run", "level cleaned up", {{"event", "cleanup"}}); }, this);
+    runListeners_.push_back(LevelManager::OnLevelSceneLoaded.Listen([this] {
+        const LevelManager* levels = LevelManager::Instance();
+        const bool endless = levels != nullptr && levels->currentMode == GameMode::Endless;
+        currentRun_ = Run{SceneName(), endless, PlayerData::CurrentLevel(), ""};
+        runOver_ = false;
+        Add("run", RunName(currentRun_) + " loaded",
+            {{"event", "loaded"},
+             {"scene", SceneName()},
+             {"mode", endless ? "Endless" : "Level"},
+             {"level", PlayerData::CurrentLevel()}});
+    }));
+    runListeners_.push_back(LevelManager::OnLevelContinue.Listen([this] {
+        Add("run", "revive", {{"event", "revive"}});
+    }));
+    runListeners_.push_back(LevelManager::OnLevelComplete.Listen([this] { RunEnded("complete"); }));
+    runListeners_.push_back(LevelManager::OnLevelFailed.Listen([this] { RunEnded("failed"); }));
+    runListeners_.push_back(LevelManager::OnLevelCleanup.Listen([this] {
+        Add("run", "level cleaned up", {{"event", "cleanup"}});
+    }));
 
     recorder_ = std::make_unique<AnalyticsRecorder>([this](const std::string& text,
                                                            const AnalyticsRecorder::ParameterMap& parameters) {
@@ -192,11 +194,7 @@ void Account::Detach()
         return;
     }
     attached_ = false;
-    LevelManager::OnLevelSceneLoaded.UnsubscribeOwner(this);
-    LevelManager::OnLevelContinue.UnsubscribeOwner(this);
-    LevelManager::OnLevelComplete.UnsubscribeOwner(this);
-    LevelManager::OnLevelFailed.UnsubscribeOwner(this);
-    LevelManager::OnLevelCleanup.UnsubscribeOwner(this);
+    runListeners_.clear();
     if (recorder_) {
         QVR::Core::Analytics::EventsMuliplexer::UnregisterListener(*recorder_);
     }

@@ -2,6 +2,8 @@
 
 #include "App/AnalyticsRecorder.h"
 
+#include "Platform/Engine/Event.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -85,6 +87,7 @@ private:
     std::vector<Entry> entries_;
     std::unique_ptr<AnalyticsRecorder> recorder_;
     bool attached_ = false;
+    std::vector<Engine::Subscription> runListeners_;
 
     std::string splash_;
     bool splashOver_ = false;

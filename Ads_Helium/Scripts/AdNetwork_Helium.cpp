@@ -45,20 +45,13 @@ void AdNetwork_Helium::Init(AdManager& manager)
     adManager = &manager;
     networkName = AD_NETWORK;
     RegisterBannerMetaData();
-    if (startToken_ == 0) {
-        startToken_ = AdsSdk::DidStart.Subscribe(&AdNetwork_Helium::DidStartHelium);
-        revenueToken_ = AdsSdk::DidReceiveImpressionLevelRevenueData.Subscribe(&AdNetwork_Helium::LogAdRevenueData);
+    if (!startListener_.Active()) {
+        startListener_ = AdsSdk::DidStart.Listen(&AdNetwork_Helium::DidStartHelium);
+        revenueListener_ = AdsSdk::DidReceiveImpressionLevelRevenueData.Listen(&AdNetwork_Helium::LogAdRevenueData);
     }
     if (QVRManager* host = QVRManager::Instance()) {
         host->StartCoroutine(LoadAsync());
     }
-}
-
-void AdNetwork_Helium::OnDestroy()
-{
-    AdsSdk::DidStart.Unsubscribe(startToken_);
-    AdsSdk::DidReceiveImpressionLevelRevenueData.Unsubscribe(revenueToken_);
-    startToken_ = revenueToken_ = 0;
 }
 
 void AdNetwork_Helium::RegisterBannerMetaData()

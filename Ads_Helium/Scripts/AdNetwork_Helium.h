@@ -41,14 +41,11 @@ public:
     static void DidStartHelium(const std::optional<std::string>& error);
     static void LogAdRevenueData(const std::string& placement, const Engine::Json& table);
 
-protected:
-    void OnDestroy() override;
-
 private:
     Engine::Routine LoadAsync();
 
-    Engine::Event<std::optional<std::string>>::Token startToken_ = 0;
-    Engine::Event<std::string, Engine::Json>::Token revenueToken_ = 0;
+    Engine::Subscription startListener_;
+    Engine::Subscription revenueListener_;
 };
 
 } // namespace QVR::Ads::Helium

@@ -567,14 +567,14 @@ void Animator::RunAnimatorMove()
         if (c == nullptr || c == this || !c->isActiveAndEnabled()) {
             continue;
         }
-        Component::animatorMoveUnhandled_ = false;
         try {
-            c->OnAnimatorMove();
+            if (c->OnAnimatorMove()) {
+                handled = true;
+            }
         } catch (...) {
-            Debug::LogException(std::current_exception(), c);
-        }
-        if (!Component::animatorMoveUnhandled_) {
+            // A taker that threw half-way has still taken the move.
             handled = true;
+            Debug::LogException(std::current_exception(), c);
         }
         if (!self) {
             return;

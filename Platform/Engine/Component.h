@@ -75,8 +75,9 @@ protected:
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
-    // The base marks the move as not taken, so the animator applies root motion itself.
-    virtual void OnAnimatorMove() { animatorMoveUnhandled_ = true; }
+    // Answer true when this component takes the root motion; when none does, the animator applies
+    // it itself.
+    virtual bool OnAnimatorMove() { return false; }
     // An animation event of the animator on this object (RuntimeAnimatorController::AddEvent), by its
     // function name. Answer true when this component takes `function` (it has that method); every
     // active and enabled component on the object is asked, and the animator warns about an event
@@ -104,7 +105,6 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
-    static inline bool animatorMoveUnhandled_ = false;
 };
 
 template <typename T>

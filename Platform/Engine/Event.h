@@ -10,6 +10,59 @@
 
 namespace Engine {
 
+namespace Detail {
+
+// What a subscription needs of its event, whatever the event's arguments.
+class ListenerList {
+public:
+    virtual ~ListenerList() = default;
+    virtual void Remove(std::uint64_t token) = 0;
+};
+
+} // namespace Detail
+
+// One listener of one event, held by whoever listens. Dropping the handle (its holder going, a
+// reset, a move over it) removes the listener; an event that went first leaves nothing to remove.
+class [[nodiscard]] Subscription {
+public:
+    Subscription() = default;
+    Subscription(std::weak_ptr<Detail::ListenerList> list, std::uint64_t token) : list_(std::move(list)), token_(token)
+    {}
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    Subscription(Subscription&& other) noexcept : list_(std::move(other.list_)), token_(std::exchange(other.token_, 0))
+    {}
+    Subscription& operator=(Subscription&& other) noexcept
+    {
+        if (this != &other) {
+            Reset();
+            list_ = std::move(other.list_);
+            token_ = std::exchange(other.token_, 0);
+        }
+        return *this;
+    }
+    ~Subscription() { Reset(); }
+
+    void Reset()
+    {
+        if (token_ == 0) {
+            return;
+        }
+        if (auto list = list_.lock()) {
+            list->Remove(token_);
+        }
+        list_.reset();
+        token_ = 0;
+    }
+
+    // Subscribed, and the event still there.
+    bool Active() const { return token_ != 0 && !list_.expired(); }
+
+private:
+    std::weak_ptr<Detail::ListenerList> list_;
+    std::uint64_t token_ = 0;
+};
+
 // A multicast event. Listeners run synchronously in subscription order over a snapshot taken when
 // the call starts, so a listener may subscribe or unsubscribe anything (itself included) while it
 // runs; one removed during a call is not called any more in that call. The list is copy-on-write
@@ -18,62 +71,41 @@ template <typename... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
-    using Token = std::uint64_t;
 
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    // `owner` groups listeners so that a component can drop all of its own at once.
-    Token Subscribe(Handler handler, const void* owner = nullptr)
-    {
-        auto listener = std::make_shared<Listener>();
-        listener->handler = std::move(handler);
-        listener->owner = owner;
-        std::lock_guard lock(mutex_);
-        listener->token = ++lastToken_;
-        auto next = std::make_shared<List>(*list_);
-        next->push_back(listener);
-        list_ = std::move(next);
-        return listener->token;
-    }
+    // A listener for as long as the event lives: objects built together with the event's owner, and
+    // tests.
+    void Subscribe(Handler handler) { state_->Add(std::move(handler)); }
 
-    void Unsubscribe(Token token)
+    // A listener for as long as the returned handle lives.
+    Subscription Listen(Handler handler)
     {
-        RemoveIf([token](const Listener& l) { return l.token == token; });
-    }
-
-    void UnsubscribeOwner(const void* owner)
-    {
-        if (owner == nullptr) {
-            return;
-        }
-        RemoveIf([owner](const Listener& l) { return l.owner == owner; });
+        const auto token = state_->Add(std::move(handler));
+        return Subscription(std::weak_ptr<Detail::ListenerList>(state_), token);
     }
 
     void Clear()
     {
-        RemoveIf([](const Listener&) { return true; });
+        state_->RemoveIf([](const Listener&) { return true; });
     }
 
-    bool Empty() const
-    {
-        std::lock_guard lock(mutex_);
-        return list_->empty();
-    }
+    bool Empty() const { return Count() == 0; }
 
     std::size_t Count() const
     {
-        std::lock_guard lock(mutex_);
-        return list_->size();
+        std::lock_guard lock(state_->mutex);
+        return state_->list->size();
     }
 
     void Invoke(Args... args) const
     {
         std::shared_ptr<const List> snapshot;
         {
-            std::lock_guard lock(mutex_);
-            snapshot = list_;
+            std::lock_guard lock(state_->mutex);
+            snapshot = state_->list;
         }
         for (const auto& listener : *snapshot) {
             if (listener->removed.load(std::memory_order_acquire)) {
@@ -88,31 +120,51 @@ public:
 private:
     struct Listener {
         Handler handler;
-        const void* owner = nullptr;
-        Token token = 0;
+        std::uint64_t token = 0;
         std::atomic<bool> removed{false};
     };
     using List = std::vector<std::shared_ptr<Listener>>;
 
-    template <typename Pred>
-    void RemoveIf(Pred pred)
-    {
-        std::lock_guard lock(mutex_);
-        auto next = std::make_shared<List>();
-        next->reserve(list_->size());
-        for (const auto& listener : *list_) {
-            if (pred(*listener)) {
-                listener->removed.store(true, std::memory_order_release);
-            } else {
-                next->push_back(listener);
-            }
+    struct State final : Detail::ListenerList {
+        std::uint64_t Add(Handler handler)
+        {
+            auto listener = std::make_shared<Listener>();
+            listener->handler = std::move(handler);
+            std::lock_guard lock(mutex);
+            listener->token = ++lastToken;
+            auto next = std::make_shared<List>(*list);
+            next->push_back(listener);
+            list = std::move(next);
+            return listener->token;
         }
-        list_ = std::move(next);
-    }
 
-    mutable std::mutex mutex_;
-    std::shared_ptr<const List> list_ = std::make_shared<const List>();
-    Token lastToken_ = 0;
+        void Remove(std::uint64_t token) override
+        {
+            RemoveIf([token](const Listener& l) { return l.token == token; });
+        }
+
+        template <typename Pred>
+        void RemoveIf(Pred pred)
+        {
+            std::lock_guard lock(mutex);
+            auto next = std::make_shared<List>();
+            next->reserve(list->size());
+            for (const auto& listener : *list) {
+                if (pred(*listener)) {
+                    listener->removed.store(true, std::memory_order_release);
+                } else {
+                    next->push_back(listener);
+                }
+            }
+            list = std::move(next);
+        }
+
+        mutable std::mutex mutex;
+        std::shared_ptr<const List> list = std::make_shared<const List>();
+        std::uint64_t lastToken = 0;
+    };
+
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 } // namespace Engine

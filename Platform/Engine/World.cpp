@@ -83,11 +83,11 @@ using namespace detail;
 
 void World::Safe(const char* step, Object* context, const std::function<void()>& call)
 {
-    (void)step;
     try {
         call();
     } catch (...) {
-        Debug::LogException(std::current_exception(), context);
+        // The step names the callback that threw; the context names its object.
+        Debug::unityLogger().LogException(ExceptionText(std::current_exception()) + " (in " + step + ")", context);
     }
 }
 
@@ -507,7 +507,7 @@ void World::RunPendingStarts()
 }
 
 template <typename Fn>
-void World::ForEachFrameComponent(Fn step)
+void World::ForEachFrameComponent(const char* name, Fn step)
 {
     auto& list = S().frameComponents;
     const std::size_t count = list.size();
@@ -516,7 +516,7 @@ void World::ForEachFrameComponent(Fn step)
         if (c == nullptr || !c->started_ || !c->isActiveAndEnabled()) {
             continue;
         }
-        Safe("Step", c, [&] { step(*c); });
+        Safe(name, c, [&] { step(*c); });
     }
 }
 
@@ -604,14 +604,14 @@ void World::Step(float realDeltaTime)
     const double fixedDt = Time::fixedDeltaTime_;
     while (fixedAccumulator + WaitTolerance >= fixedDt) {
         fixedAccumulator -= fixedDt;
-        ForEachFrameComponent([](Component& c) { c.FixedUpdate(); });
+        ForEachFrameComponent("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
         for (Subsystem* s : Subsystems()) {
             Safe("FixedStep", nullptr, [s, fixedDt] { s->FixedStep(static_cast<float>(fixedDt)); });
         }
     }
 
     RunPendingStarts();
-    ForEachFrameComponent([](Component& c) { c.Update(); });
+    ForEachFrameComponent("Update", [](Component& c) { c.Update(); });
     RunRoutines(WaitKind::NextFrame);
     for (Subsystem* s : Subsystems()) {
         Safe("TweenStep", nullptr, [s] { s->TweenStep(); });
@@ -619,7 +619,7 @@ void World::Step(float realDeltaTime)
     for (Subsystem* s : Subsystems()) {
         Safe("AnimationStep", nullptr, [s] { s->AnimationStep(); });
     }
-    ForEachFrameComponent([](Component& c) { c.LateUpdate(); });
+    ForEachFrameComponent("LateUpdate", [](Component& c) { c.LateUpdate(); });
     RunRoutines(WaitKind::EndOfFrame);
     state.endOfFrameStepPassed = true;
     ProcessDestroys();

@@ -152,7 +152,7 @@ private:
     static void RunRoutines(WaitKind slot);
     static void RunPendingStarts();
     template <typename Fn>
-    static void ForEachFrameComponent(Fn step);
+    static void ForEachFrameComponent(const char* name, Fn step);
     static void CompactFrameComponents();
     static void ProcessDestroys();
     static void AdvanceSceneLoads();

@@ -29,11 +29,10 @@ bool fetchStarted = false;
 void RemoteConfig::OnLoad()
 {
     SetInstance(this);
-    ConfigAction.UnsubscribeOwner(this);
-    ConfigAction.Subscribe(&RemoteConfig::CopyConfigData, this);
+    configAction_ = ConfigAction.Listen(&RemoteConfig::CopyConfigData);
 }
 
-void RemoteConfig::OnDisable() { ConfigAction.UnsubscribeOwner(this); }
+void RemoteConfig::OnDisable() { configAction_.Reset(); }
 
 void RemoteConfig::Init(QVRManager& manager)
 {

@@ -3,6 +3,7 @@
 #include "Core/Scripts/Core/DataManagement/IDataSource.h"
 #include "Core/Scripts/Core/Modules/RemoteConfig_Core.h"
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/Json.h"
 
 #include <cstdint>
@@ -46,6 +47,8 @@ protected:
 private:
     static void ConfigManagerOnFetchCompleted();
     static void CopyConfigData(ConfigData& data);
+
+    Engine::Subscription configAction_;
 };
 
 // Both attribute records go to the service as empty JSON objects.

@@ -73,10 +73,10 @@ protected:
     std::optional<bool> Show(const std::shared_ptr<AdDelegate>& unit, double seconds = 3.0)
     {
         std::optional<bool> finished;
-        const auto token = AdDelegate::OnAdFinished.Subscribe([&finished](bool reward) { finished = reward; });
+        const Engine::Subscription listening =
+            AdDelegate::OnAdFinished.Listen([&finished](bool reward) { finished = reward; });
         host->StartCoroutine(unit->ShowAd());
         Seconds(seconds);
-        AdDelegate::OnAdFinished.Unsubscribe(token);
         return finished;
     }
 

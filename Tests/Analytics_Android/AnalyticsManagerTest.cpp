@@ -155,10 +155,10 @@ TEST_F(AnalyticsManagerTest, ImpressionRevenueIsReportedOnlyBelowATenthAndABadRe
 TEST_F(AnalyticsManagerTest, SaveConfigHandsTheLibraryKeysToItsListenerInOrder)
 {
     AnalyticsManager::Config received;
-    auto subscription = AnalyticsManager::OnSaveConfig.Subscribe(
+    Engine::Subscription listening = AnalyticsManager::OnSaveConfig.Listen(
         [&received](const AnalyticsManager::Config& config) { received = config; });
     module->SaveConfig();
-    AnalyticsManager::OnSaveConfig.Unsubscribe(subscription);
+    listening.Reset();
 
     EXPECT_EQ(received,
               (AnalyticsManager::Config{{"flurry_api_key", "flurry-key"}, {"appsflyer_dev_key", "appsflyer-key"}}));

@@ -24,7 +24,7 @@ public:
         GameObject& ui = GameObject::Create("UI");
         screen = &GameObject::Create("Screen", &ui.transform());
         button = &GameObject::Create("Go", &screen->transform()).AddComponent<Engine::Button>();
-        button->onClick.Subscribe([this] { ++clicks; }, this);
+        button->onClick.Subscribe([this] { ++clicks; });
         GameObject& box = GameObject::Create("DialogBox", &ui.transform());
         popUp = &GameObject::Create("PopUp", &box.transform());
         GameObject::Create("Title", &popUp->transform()).AddComponent<Engine::Text>().SetText("No Internet");

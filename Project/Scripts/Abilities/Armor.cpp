@@ -9,13 +9,11 @@ void Armor::ActivateAbility()
     if (BeginActivation()) {
         if (Player* player = Player::Instance()) {
             const Engine::Ref<Armor> self(this);
-            player->disablePowerUp.Subscribe(
-                [self] {
-                    if (Armor* armor = self.get()) {
-                        armor->OnDisableShield();
-                    }
-                },
-                this);
+            _disablePowerUpSubscription = player->disablePowerUp.Listen([self] {
+                if (Armor* armor = self.get()) {
+                    armor->OnDisableShield();
+                }
+            });
         }
     }
     FinishActivation();
@@ -32,7 +30,7 @@ void Armor::DeactivateAbility()
 void Armor::OnDisableShield()
 {
     ReportToHud(1.0f);
-    Unsubscribe();
+    _disablePowerUpSubscription.Reset();
     EndActivation(false);
     HideAbility();
 }
@@ -41,12 +39,5 @@ void Armor::OnDisableShield()
 void Armor::Abandon()
 {
     Ability::Abandon();
-    Unsubscribe();
-}
-
-void Armor::Unsubscribe()
-{
-    if (Player* player = Player::Instance()) {
-        player->disablePowerUp.UnsubscribeOwner(this);
-    }
+    _disablePowerUpSubscription.Reset();
 }

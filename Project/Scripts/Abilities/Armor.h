@@ -2,6 +2,8 @@
 
 #include "Project/Scripts/Abilities/Ability.h"
 
+#include "Platform/Engine/Event.h"
+
 // Collected power-up that protects and shields the runner; the first absorbed hit ends it.
 class Armor : public Ability {
 public:
@@ -18,5 +20,5 @@ protected:
     void Abandon() override;
 
 private:
-    void Unsubscribe();
+    Engine::Subscription _disablePowerUpSubscription;
 };

@@ -184,10 +184,11 @@ void Character::IntegrateVertical()
     _verticalVelocity += _fallSpeed * Gravity * Engine::Time::unscaledDeltaTime();
 }
 
-void Character::OnAnimatorMove()
+bool Character::OnAnimatorMove()
 {
+    // The runner takes its root motion even while it stands, so the animator never moves it.
     if (!IsActive() || !_controller) {
-        return;
+        return true;
     }
     const float dt = Engine::Time::deltaTime();
     const float rootMotionZ = _animator ? _animator->velocity().z : 0.0f;
@@ -198,6 +199,7 @@ void Character::OnAnimatorMove()
     _controller->Move(
         Engine::Vector3(_deltaX * laneSwitchSpeed * dt, _verticalVelocity * verticalDt, _forwardSpeed * dt));
     PlaceFollowTarget();
+    return true;
 }
 
 void Character::PlaceFollowTarget()

@@ -131,7 +131,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-    void OnAnimatorMove() override;
+    bool OnAnimatorMove() override;
     void OnControllerColliderHit(Engine::ControllerColliderHit& hit) override;
 
 private:

@@ -20,9 +20,8 @@ void GameManager::Awake()
         return;
     }
     Engine::Application::SetTargetFrameRate(TargetFrameRate);
-    _lowMemory =
-        Engine::Application::lowMemory.Subscribe([] { Engine::Debug::Log("<<MAYDAY>> Low Memory Detected!"); });
-    _memoryUsageChanged = Engine::Application::memoryUsageChanged.Subscribe([](Engine::ApplicationMemoryUsage usage) {
+    _lowMemory = Engine::Application::lowMemory.Listen([] { Engine::Debug::Log("<<MAYDAY>> Low Memory Detected!"); });
+    _memoryUsageChanged = Engine::Application::memoryUsageChanged.Listen([](Engine::ApplicationMemoryUsage usage) {
         Engine::Debug::Log("<<MAYDAY>> Memory Usage Changed: " + Engine::ToString(usage));
     });
     Engine::Debug::Log("<<MAYDAY>> Total Memory : " + Engine::TextForm::Int(Engine::SystemInfo::graphicsMemorySize()));
@@ -30,13 +29,6 @@ void GameManager::Awake()
     for (int i = 0; i < own.childCount(); ++i) {
         own.GetChild(i).gameObject().SetActive(true);
     }
-}
-
-void GameManager::OnDestroy()
-{
-    Engine::Application::lowMemory.Unsubscribe(_lowMemory);
-    Engine::Application::memoryUsageChanged.Unsubscribe(_memoryUsageChanged);
-    Manager<GameManager>::OnDestroy();
 }
 
 void GameManager::Quit() { Engine::World::Quit(); }

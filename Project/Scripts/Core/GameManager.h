@@ -16,10 +16,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     bool TakesFrameSteps() const override { return false; }
 
 private:
-    std::uint64_t _lowMemory = 0;
-    std::uint64_t _memoryUsageChanged = 0;
+    Engine::Subscription _lowMemory;
+    Engine::Subscription _memoryUsageChanged;
 };

@@ -40,11 +40,11 @@ void InputManager::Awake()
 
 void InputManager::Start()
 {
-    onSwipeUp.Subscribe([] { Engine::Debug::Log("Swiped Up"); }, this);
-    onSwipeDown.Subscribe([] { Engine::Debug::Log("Swiped Down"); }, this);
-    onSwipeLeft.Subscribe([] { Engine::Debug::Log("Swiped Left"); }, this);
-    onSwipeRight.Subscribe([] { Engine::Debug::Log("Swiped Right"); }, this);
-    onDoubleTap.Subscribe([] { Engine::Debug::Log("DoubleTap"); }, this);
+    onSwipeUp.Subscribe([] { Engine::Debug::Log("Swiped Up"); });
+    onSwipeDown.Subscribe([] { Engine::Debug::Log("Swiped Down"); });
+    onSwipeLeft.Subscribe([] { Engine::Debug::Log("Swiped Left"); });
+    onSwipeRight.Subscribe([] { Engine::Debug::Log("Swiped Right"); });
+    onDoubleTap.Subscribe([] { Engine::Debug::Log("DoubleTap"); });
 }
 
 void InputManager::OnDestroy()

@@ -147,21 +147,14 @@ void LevelClient::Awake()
 
 void LevelClient::OnEnable()
 {
-    LevelManager::OnLevelSceneLoaded.Subscribe([this] { LoadLevel(); }, this);
-    LevelManager::OnLevelCleanup.Subscribe([this] { UnloadLevel(); }, this);
-    LevelManager::OnLevelContinue.Subscribe([this] { OnLevelContinue(); }, this);
-    LevelManager::OnLevelFailed.Subscribe([this] { OnLevelFailed(); }, this);
-    LevelManager::OnLevelComplete.Subscribe([this] { OnLevelComplete(); }, this);
+    _levelSubscriptions.push_back(LevelManager::OnLevelSceneLoaded.Listen([this] { LoadLevel(); }));
+    _levelSubscriptions.push_back(LevelManager::OnLevelCleanup.Listen([this] { UnloadLevel(); }));
+    _levelSubscriptions.push_back(LevelManager::OnLevelContinue.Listen([this] { OnLevelContinue(); }));
+    _levelSubscriptions.push_back(LevelManager::OnLevelFailed.Listen([this] { OnLevelFailed(); }));
+    _levelSubscriptions.push_back(LevelManager::OnLevelComplete.Listen([this] { OnLevelComplete(); }));
 }
 
-void LevelClient::OnDisable()
-{
-    LevelManager::OnLevelSceneLoaded.UnsubscribeOwner(this);
-    LevelManager::OnLevelCleanup.UnsubscribeOwner(this);
-    LevelManager::OnLevelContinue.UnsubscribeOwner(this);
-    LevelManager::OnLevelFailed.UnsubscribeOwner(this);
-    LevelManager::OnLevelComplete.UnsubscribeOwner(this);
-}
+void LevelClient::OnDisable() { _levelSubscriptions.clear(); }
 
 void LevelClient::Start() { TakeLevelData(); }
 

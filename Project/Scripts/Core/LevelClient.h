@@ -4,6 +4,7 @@
 
 #include "Platform/Engine/Addressables/AssetReference.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Material.h"
 #include "Platform/Engine/Object.h"
@@ -12,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class BossEnemy;
 class Level;
@@ -102,5 +104,6 @@ private:
     bool _buildFailed = false;
     // The level asset whose references this client loaded, to release them at clean-up.
     Engine::Ref<::Level> _loadedLevel;
+    std::vector<Engine::Subscription> _levelSubscriptions;
     bool _bossAssetsLoaded = false;
 };

@@ -33,14 +33,15 @@ LoadSceneAsync::LoadSceneAsync(std::optional<std::string> sceneName) : _sceneNam
     }
     _isDownloaded = _remoteHandle == nullptr;
     const std::string name = _sceneName.value_or("");
-    _sceneLoadedToken = Engine::SceneManager::sceneLoaded.Subscribe([name](Engine::Scene scene, Engine::LoadSceneMode) {
-        if (scene.name() == name) {
-            Engine::Debug::Log("LoadSceneAsync : OnSceneLoaded Scene Load Complete " + name);
-        }
-    });
+    _sceneLoadedSubscription =
+        Engine::SceneManager::sceneLoaded.Listen([name](Engine::Scene scene, Engine::LoadSceneMode) {
+            if (scene.name() == name) {
+                Engine::Debug::Log("LoadSceneAsync : OnSceneLoaded Scene Load Complete " + name);
+            }
+        });
 }
 
-LoadSceneAsync::~LoadSceneAsync() { UnsubscribeSceneLoaded(); }
+LoadSceneAsync::~LoadSceneAsync() = default;
 
 float LoadSceneAsync::Progress() const { return _progress; }
 
@@ -130,7 +131,7 @@ bool LoadSceneAsync::StepScene()
         _asyncOperation->Activate();
     }
     if (_asyncOperation->IsComplete() && _progress >= CompleteProgress) {
-        UnsubscribeSceneLoaded();
+        _sceneLoadedSubscription.Reset();
         return StepOnComplete();
     }
     return false;
@@ -165,7 +166,7 @@ void LoadSceneAsync::Fail(const std::string& error)
 {
     Engine::Debug::LogError(error);
     _failed = true;
-    UnsubscribeSceneLoaded();
+    _sceneLoadedSubscription.Reset();
     if (!_dialog->hideDialog) {
         ShowOwnDialog();
     }
@@ -218,12 +219,4 @@ bool LoadSceneAsync::StepOnComplete()
     }
     _onCompleteDone = true;
     return false;
-}
-
-void LoadSceneAsync::UnsubscribeSceneLoaded()
-{
-    if (_sceneLoadedToken != 0) {
-        Engine::SceneManager::sceneLoaded.Unsubscribe(_sceneLoadedToken);
-        _sceneLoadedToken = 0;
-    }
 }

@@ -77,7 +77,6 @@ private:
     void SmoothToward(float target);
     // The completion step: waits for the end of one frame, then ends.
     bool StepOnComplete();
-    void UnsubscribeSceneLoaded();
 
     std::optional<std::string> _sceneName;
     std::shared_ptr<QVR::RemoteContent::ContentGroupHandle> _remoteHandle;
@@ -92,5 +91,5 @@ private:
     bool _failed = false;
     bool _onCompleteWaiting = false;
     bool _onCompleteDone = false;
-    Engine::Event<Engine::Scene, Engine::LoadSceneMode>::Token _sceneLoadedToken = 0;
+    Engine::Subscription _sceneLoadedSubscription;
 };

@@ -83,23 +83,14 @@ void Player::OnEnable()
     if (Instance() != this || input == nullptr) {
         return;
     }
-    input->onSwipeLeft.Subscribe([this] { OnSwipeLeft(); }, this);
-    input->onSwipeRight.Subscribe([this] { OnSwipeRight(); }, this);
-    input->onSwipeUp.Subscribe([this] { OnSwipeUp(); }, this);
-    input->onSwipeDown.Subscribe([this] { OnSwipeDown(); }, this);
-    input->onDoubleTap.Subscribe([this] { OnDoubleTap(); }, this);
+    _inputSubscriptions.push_back(input->onSwipeLeft.Listen([this] { OnSwipeLeft(); }));
+    _inputSubscriptions.push_back(input->onSwipeRight.Listen([this] { OnSwipeRight(); }));
+    _inputSubscriptions.push_back(input->onSwipeUp.Listen([this] { OnSwipeUp(); }));
+    _inputSubscriptions.push_back(input->onSwipeDown.Listen([this] { OnSwipeDown(); }));
+    _inputSubscriptions.push_back(input->onDoubleTap.Listen([this] { OnDoubleTap(); }));
 }
 
-void Player::OnDisable()
-{
-    if (InputManager* input = InputManager::Instance()) {
-        input->onSwipeLeft.UnsubscribeOwner(this);
-        input->onSwipeRight.UnsubscribeOwner(this);
-        input->onSwipeUp.UnsubscribeOwner(this);
-        input->onSwipeDown.UnsubscribeOwner(this);
-        input->onDoubleTap.UnsubscribeOwner(this);
-    }
-}
+void Player::OnDisable() { _inputSubscriptions.clear(); }
 
 bool Player::HasCharacter() const { return static_cast<bool>(_character); }
 

@@ -135,4 +135,5 @@ private:
     Engine::RoutineHandle _stopRunning;
     ::CurveOnLane _curveOnLane = ::CurveOnLane::SameLaneEnemy;
     std::vector<std::string> _vfxs;
+    std::vector<Engine::Subscription> _inputSubscriptions;
 };

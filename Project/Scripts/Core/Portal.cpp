@@ -11,16 +11,11 @@ void Portal::OnEnable()
     const float runnerZ = player != nullptr ? player->Position().z : 0.0f;
     transform().SetPosition(Engine::Vector3(0.0f, 0.0f, runnerZ - distance));
     if (player != nullptr) {
-        player->OnResetOrigin.Subscribe([this] { ResetOrigin(); }, this);
+        _resetOriginSubscription = player->OnResetOrigin.Listen([this] { ResetOrigin(); });
     }
 }
 
-void Portal::OnDisable()
-{
-    if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.UnsubscribeOwner(this);
-    }
-}
+void Portal::OnDisable() { _resetOriginSubscription.Reset(); }
 
 void Portal::Update()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/Component.h"
 
 // The witch's portal: it appears a fixed distance behind the runner and keeps pace with it,
@@ -16,4 +17,5 @@ protected:
 
 private:
     void ResetOrigin();
+    Engine::Subscription _resetOriginSubscription;
 };

@@ -4,6 +4,7 @@
 #include "Project/Scripts/Core/CameraManager.h"
 #include "Project/Scripts/Core/Constants.h"
 #include "Project/Scripts/Core/LevelManager.h"
+#include "Project/Scripts/Core/OriginFollower.h"
 #include "Project/Scripts/Core/Player.h"
 #include "Project/Scripts/Core/Portal.h"
 #include "Project/Scripts/Core/Spawnner.h"
@@ -98,25 +99,11 @@ void RotateFollowTarget::FollowOrigin(Engine::GameObject& chaser)
     if (player == nullptr) {
         return;
     }
-    player->OnResetOrigin.UnsubscribeOwner(&chaser);
-    Engine::Ref<Engine::GameObject> ref(chaser);
-    player->OnResetOrigin.Subscribe(
-        [ref] {
-            Engine::GameObject* go = ref.get();
-            Player* owner = Player::Instance();
-            if (owner == nullptr) {
-                return;
-            }
-            if (go == nullptr || !go->activeSelf()) {
-                owner->OnResetOrigin.UnsubscribeOwner(go);
-                return;
-            }
-            // Listeners run before the runner moves back, so its z is still the old one.
-            Engine::Vector3 position = go->transform().position();
-            position.z -= owner->Position().z;
-            go->transform().SetPosition(position);
-        },
-        &chaser);
+    OriginFollower* follower = chaser.GetComponent<OriginFollower>();
+    if (follower == nullptr) {
+        follower = &chaser.AddComponent<OriginFollower>();
+    }
+    follower->Follow(*player);
 }
 
 void RotateFollowTarget::RotateBackward()

@@ -113,24 +113,16 @@ void ScreenManager::Start()
     StartCoroutine(StartRoutine());
 }
 
-void ScreenManager::OnDisable() { UnsubscribeBack(); }
-
-void ScreenManager::OnDestroy()
-{
-    InternetConnectivity::OnFirstCheckDone.UnsubscribeOwner(this);
-    Manager<ScreenManager>::OnDestroy();
-}
+void ScreenManager::OnDisable() { _backSubscription.Reset(); }
 
 Engine::Routine ScreenManager::StartRoutine()
 {
     Engine::Ref<ScreenManager> self(this);
-    InternetConnectivity::OnFirstCheckDone.Subscribe(
-        [self](bool isConnected) {
-            if (ScreenManager* manager = self.get()) {
-                manager->OnInternetForceCheck(isConnected);
-            }
-        },
-        this);
+    _firstCheckSubscription = InternetConnectivity::OnFirstCheckDone.Listen([self](bool isConnected) {
+        if (ScreenManager* manager = self.get()) {
+            manager->OnInternetForceCheck(isConnected);
+        }
+    });
     co_await Engine::NextFrame{};
     co_await CheckInternetConnectivity();
 
@@ -440,29 +432,15 @@ void ScreenManager::OnApplicationPause(bool paused)
 void ScreenManager::SubscribeBack()
 {
     InputManager* input = InputManager::Instance();
-    if (_backSubscribed || input == nullptr) {
+    if (_backSubscription.Active() || input == nullptr) {
         return;
     }
     Engine::Ref<ScreenManager> self(this);
-    input->onBack.Subscribe(
-        [self] {
-            if (ScreenManager* manager = self.get()) {
-                manager->OnBack();
-            }
-        },
-        this);
-    _backSubscribed = true;
-}
-
-void ScreenManager::UnsubscribeBack()
-{
-    if (!_backSubscribed) {
-        return;
-    }
-    if (InputManager* input = InputManager::Instance()) {
-        input->onBack.UnsubscribeOwner(this);
-    }
-    _backSubscribed = false;
+    _backSubscription = input->onBack.Listen([self] {
+        if (ScreenManager* manager = self.get()) {
+            manager->OnBack();
+        }
+    });
 }
 
 DialogBox* ScreenManager::Dialog() const { return _dialogBox.get(); }

@@ -2,6 +2,7 @@
 
 #include "Project/Scripts/Core/Manager.h"
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Routine.h"
@@ -93,7 +94,6 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:
@@ -105,7 +105,6 @@ private:
     void ActivateGroup(BaseScreen* screen);
     void CheckForPanel(BaseScreen* screen);
     void SubscribeBack();
-    void UnsubscribeBack();
     Project::Scripts::UI::DialogBox* Dialog() const;
 
     Engine::Ref<BaseScreen> _currentScreen;
@@ -117,8 +116,8 @@ private:
     std::vector<Engine::Ref<BasePanel>> _panels;
     ScreenGroup _currentGroup = ScreenGroup::None;
     Engine::Ref<::LoadingScreen> _loadingScreen;
-    bool _backSubscribed = false;
-    bool _firstCheckSubscribed = false;
+    Engine::Subscription _backSubscription;
+    Engine::Subscription _firstCheckSubscription;
 };
 
 std::string ToString(ScreenManager::ScreenGroup group);

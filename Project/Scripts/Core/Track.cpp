@@ -52,16 +52,11 @@ void Track::Awake()
 void Track::OnEnable()
 {
     if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.Subscribe([this] { OnResetOrigin(); }, this);
+        _resetOriginSubscription = player->OnResetOrigin.Listen([this] { OnResetOrigin(); });
     }
 }
 
-void Track::OnDisable()
-{
-    if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.UnsubscribeOwner(this);
-    }
-}
+void Track::OnDisable() { _resetOriginSubscription.Reset(); }
 
 void Track::Start()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Math.h"
 #include "Platform/Engine/Object.h"
@@ -79,4 +80,5 @@ private:
     float _lastSegmentEndDistance = 0.0f;
     bool _isPlayerDead = false;
     bool _isResettingOrigin = false;
+    Engine::Subscription _resetOriginSubscription;
 };

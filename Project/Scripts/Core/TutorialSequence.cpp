@@ -56,7 +56,7 @@ void TutorialSequence::Awake()
     _inputActions = {Action::UpSwipe,   Action::DownSwipe, Action::LeftSwipe, Action::RightSwipe,
                      Action::DownSwipe, Action::LeftSwipe, Action::DoubleTap};
     if (TriggerSequence* closing = cinematicSequence.get()) {
-        closing->actions.Subscribe([this] { PlayCinematic(); }, this);
+        _cinematicSubscription = closing->actions.Listen([this] { PlayCinematic(); });
     }
 }
 
@@ -64,28 +64,13 @@ void TutorialSequence::OnEnable()
 {
     for (int id = 0; id < static_cast<int>(_triggers.size()); ++id) {
         if (TriggerCollider* trigger = _triggers[static_cast<std::size_t>(id)].get()) {
-            trigger->actions.Subscribe([this, id] { PlayTutorial(id); }, this);
-            trigger->onExit.Subscribe([this] { OnStepLeft(); }, this);
+            _stepSubscriptions.push_back(trigger->actions.Listen([this, id] { PlayTutorial(id); }));
+            _stepSubscriptions.push_back(trigger->onExit.Listen([this] { OnStepLeft(); }));
         }
     }
 }
 
-void TutorialSequence::OnDisable()
-{
-    for (const Engine::Ref<TriggerCollider>& trigger : _triggers) {
-        if (TriggerCollider* live = trigger.get()) {
-            live->actions.UnsubscribeOwner(this);
-            live->onExit.UnsubscribeOwner(this);
-        }
-    }
-}
-
-void TutorialSequence::OnDestroy()
-{
-    if (TriggerSequence* closing = cinematicSequence.get()) {
-        closing->actions.UnsubscribeOwner(this);
-    }
-}
+void TutorialSequence::OnDisable() { _stepSubscriptions.clear(); }
 
 bool TutorialSequence::ValidateInput(Enums::InputAction input)
 {

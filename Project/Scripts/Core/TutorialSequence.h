@@ -3,6 +3,7 @@
 #include "Project/Scripts/Core/Enums.h"
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Routine.h"
@@ -61,7 +62,6 @@ protected:
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     std::array<Engine::GameObject*, StepCount> StepObjects() const;
@@ -73,4 +73,6 @@ private:
     bool _isPlaying = false;
     int _currentTutorial = 0;
     int _completedTutorials = 0;
+    Engine::Subscription _cinematicSubscription;
+    std::vector<Engine::Subscription> _stepSubscriptions;
 };

@@ -10,9 +10,6 @@ using QVR::Core::Utils::InternetConnectivity;
 void InterCheck::Start()
 {
     Engine::Debug::Log("Inter : " + Engine::TextForm::Bool(InternetConnectivity::IsConnected()));
-    _changed = InternetConnectivity::OnChanged.Subscribe(
+    _changed = InternetConnectivity::OnChanged.Listen(
         [](bool connected) { Engine::Debug::Log("Internet " + Engine::TextForm::Bool(connected)); });
 }
-
-// The connectivity event outlives this object: a listener left on it would log for a gone object.
-void InterCheck::OnDestroy() { InternetConnectivity::OnChanged.Unsubscribe(_changed); }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "Platform/Engine/Component.h"
-
-#include <cstdint>
+#include "Platform/Engine/Event.h"
 
 // Logs the connectivity at start and at every change, until it goes.
 class InterCheck : public Engine::Component {
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    std::uint64_t _changed = 0;
+    // The connectivity event outlives this object: a listener left on it would log for a gone object.
+    Engine::Subscription _changed;
 };

@@ -10,19 +10,14 @@ void MeleeSpawnEnemy::Init() {}
 void MeleeSpawnEnemy::OnEnable()
 {
     if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.Subscribe([this] { OnResetOrigin(); }, this);
+        _resetOriginSubscription = player->OnResetOrigin.Listen([this] { OnResetOrigin(); });
     }
     if (spawnFeedback) {
         spawnFeedback->PlayFeedbacks();
     }
 }
 
-void MeleeSpawnEnemy::OnDisable()
-{
-    if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.UnsubscribeOwner(this);
-    }
-}
+void MeleeSpawnEnemy::OnDisable() { _resetOriginSubscription.Reset(); }
 
 // The death sends it back to its pool through its reset: one still in its defeat flight or
 // waiting after it would come back from the pool shrunk to nothing and with its collider off.

@@ -2,6 +2,7 @@
 
 #include "Project/Scripts/Enemy/MeleeEnemy.h"
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/Object.h"
 
 namespace Engine::Feedbacks {
@@ -26,4 +27,5 @@ protected:
 
 private:
     void OnResetOrigin();
+    Engine::Subscription _resetOriginSubscription;
 };

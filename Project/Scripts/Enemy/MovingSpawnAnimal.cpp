@@ -16,8 +16,8 @@ void MovingSpawnAnimal::OnEnable()
         audio->PlayTrack(runTrack.get());
     }
     if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.Subscribe([this] { OnResetOrigin(); }, this);
-        player->OnPortalClose.Subscribe([this] { ResetEnemy(); }, this);
+        _resetOriginSubscription = player->OnResetOrigin.Listen([this] { OnResetOrigin(); });
+        _portalCloseSubscription = player->OnPortalClose.Listen([this] { ResetEnemy(); });
     }
     SetTrigger(Run);
     OnAttack();
@@ -25,10 +25,8 @@ void MovingSpawnAnimal::OnEnable()
 
 void MovingSpawnAnimal::OnDisable()
 {
-    if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.UnsubscribeOwner(this);
-        player->OnPortalClose.UnsubscribeOwner(this);
-    }
+    _resetOriginSubscription.Reset();
+    _portalCloseSubscription.Reset();
     if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && runTrack) {
         audio->StopLoopTrack(runTrack.get());
     }

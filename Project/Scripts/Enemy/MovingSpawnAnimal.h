@@ -2,6 +2,7 @@
 
 #include "Project/Scripts/Enemy/Enemy.h"
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/Object.h"
 
 class AudioTrack;
@@ -28,4 +29,6 @@ protected:
 
 private:
     void OnResetOrigin();
+    Engine::Subscription _resetOriginSubscription;
+    Engine::Subscription _portalCloseSubscription;
 };

@@ -11,17 +11,12 @@
 void MovingSpawnEnemy::OnEnable()
 {
     if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.Subscribe([this] { OnResetOrigin(); }, this);
+        _resetOriginSubscription = player->OnResetOrigin.Listen([this] { OnResetOrigin(); });
     }
     OnMove();
 }
 
-void MovingSpawnEnemy::OnDisable()
-{
-    if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.UnsubscribeOwner(this);
-    }
-}
+void MovingSpawnEnemy::OnDisable() { _resetOriginSubscription.Reset(); }
 
 void MovingSpawnEnemy::OnMove()
 {

@@ -2,6 +2,8 @@
 
 #include "Project/Scripts/Enemy/Enemy.h"
 
+#include "Platform/Engine/Event.h"
+
 // A minion a boss spawns behind the runner: it runs after the runner, 3 units/s faster, and goes
 // back to its pool once it is resetDistance ahead of the runner, when the runner dies, or after
 // killing it. It follows the floating origin.
@@ -23,4 +25,5 @@ protected:
 
 private:
     void OnResetOrigin();
+    Engine::Subscription _resetOriginSubscription;
 };

@@ -108,15 +108,13 @@ void ThrowableObstacles::EndFlight()
 void ThrowableObstacles::OnEnable()
 {
     if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.Subscribe([this] { OnResetOrigin(); }, this);
+        _resetOriginSubscription = player->OnResetOrigin.Listen([this] { OnResetOrigin(); });
     }
 }
 
 void ThrowableObstacles::OnDisable()
 {
-    if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.UnsubscribeOwner(this);
-    }
+    _resetOriginSubscription.Reset();
     EndFlight();
 }
 

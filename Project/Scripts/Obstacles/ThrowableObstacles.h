@@ -4,6 +4,7 @@
 #include "Project/Scripts/Core/DynamicColliderObject.h"
 #include "Project/Scripts/Obstacles/QuadraticCurve.h"
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/AudioClip.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
@@ -72,4 +73,5 @@ private:
     std::optional<QuadraticCurve::Points> _flight;
     // The shared lane curve shown for the throw.
     Engine::Ref<QuadraticCurve> _flightCurve;
+    Engine::Subscription _resetOriginSubscription;
 };

@@ -16,16 +16,11 @@ void Weapon::Start()
 void Weapon::OnEnable()
 {
     if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.Subscribe([this] { OnResetOrigin(); }, this);
+        _resetOriginSubscription = player->OnResetOrigin.Listen([this] { OnResetOrigin(); });
     }
 }
 
-void Weapon::OnDisable()
-{
-    if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.UnsubscribeOwner(this);
-    }
-}
+void Weapon::OnDisable() { _resetOriginSubscription.Reset(); }
 
 void Weapon::LateUpdate()
 {

@@ -2,6 +2,8 @@
 
 #include "Project/Scripts/Core/DynamicColliderObject.h"
 
+#include "Platform/Engine/Event.h"
+
 // What a ranged enemy throws: it flies along world -z toward the runner and hides itself once it is
 // resetDistance behind the runner or has killed it. Only a protective ability saves the runner,
 // because the contact tests the runner's own tag, never the weapon's.
@@ -21,4 +23,5 @@ protected:
 private:
     // A weapon in the air keeps its place relative to the runner when the origin moves back.
     void OnResetOrigin();
+    Engine::Subscription _resetOriginSubscription;
 };

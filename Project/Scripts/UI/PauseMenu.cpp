@@ -39,15 +39,11 @@ void ShowScreen(BaseScreen* screen)
 
 void PauseMenu::Awake()
 {
-    LevelManager::OnLevelSceneLoaded.Subscribe(
-        [this] {
-            const LevelManager* level = LevelManager::Instance();
-            _levelInPlay.Reset(level != nullptr ? level->CurrentLevel() : nullptr);
-        },
-        this);
+    _levelLoadedSubscription = LevelManager::OnLevelSceneLoaded.Listen([this] {
+        const LevelManager* level = LevelManager::Instance();
+        _levelInPlay.Reset(level != nullptr ? level->CurrentLevel() : nullptr);
+    });
 }
-
-void PauseMenu::OnDestroy() { LevelManager::OnLevelSceneLoaded.UnsubscribeOwner(this); }
 
 Level* PauseMenu::LevelInPlay() const
 {

@@ -42,8 +42,8 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Engine::Ref<Level> _levelInPlay;
+    Engine::Subscription _levelLoadedSubscription;
 };

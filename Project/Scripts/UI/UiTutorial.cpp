@@ -68,20 +68,11 @@ void UiTutorial::Start()
 {
     if (::PauseMenu* pause = BaseScreen::PauseMenu()) {
         Engine::Ref<UiTutorial> self(*this);
-        pause->OnGameplayResume.Subscribe(
-            [self] {
-                if (UiTutorial* live = self.get()) {
-                    live->OnResume();
-                }
-            },
-            this);
-    }
-}
-
-void UiTutorial::OnDestroy()
-{
-    if (::PauseMenu* pause = BaseScreen::PauseMenu()) {
-        pause->OnGameplayResume.UnsubscribeOwner(this);
+        _resumeSubscription = pause->OnGameplayResume.Listen([self] {
+            if (UiTutorial* live = self.get()) {
+                live->OnResume();
+            }
+        });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Project/Scripts/Core/BasePanel.h"
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Routine.h"
@@ -65,7 +66,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:
@@ -80,6 +80,7 @@ private:
 
     Engine::RoutineHandle doubleTapCoroutine;
     bool _doubleTapHintDue = false;
+    Engine::Subscription _resumeSubscription;
 };
 
 std::string ToString(UiTutorial::UiTutorialState state);

@@ -151,13 +151,10 @@ TEST_F(RemoteConfigCoreTest, ALateListenerIsServedAtOnceAndAgainAtLaterUpdates)
     auto& config = Engine::Resources::AddAsset<JsonConfig>("RemoteConfig");
     config.Complete();
     std::vector<IDataSource*> served;
-    const auto token = RemoteConfig_Core::RegisterConfigUpdateListener([&](IDataSource* s) { served.push_back(s); });
+    RemoteConfig_Core::RegisterConfigUpdateListener([&](IDataSource* s) { served.push_back(s); });
     ASSERT_EQ(served.size(), 1u);
     EXPECT_EQ(served[0], static_cast<IDataSource*>(&config));
 
-    config.Complete();
-    EXPECT_EQ(served.size(), 2u);
-    RemoteConfig_Core::UnregisterConfigUpdateListener(token);
     config.Complete();
     EXPECT_EQ(served.size(), 2u);
 }

@@ -54,9 +54,14 @@ RuntimeAnimatorController& MakeRunnerController()
 class RootMotionTaker : public Component {
 public:
     std::vector<float> seenZ;
+    bool takes = true;
 
 protected:
-    void OnAnimatorMove() override { seenZ.push_back(GetComponent<Animator>()->deltaPosition().z); }
+    bool OnAnimatorMove() override
+    {
+        seenZ.push_back(GetComponent<Animator>()->deltaPosition().z);
+        return takes;
+    }
 };
 
 class AnimatorTest : public Testing::EngineFixture {
@@ -225,6 +230,12 @@ TEST_F(AnimatorTest, RootMotionMovesTheTransformUnlessAComponentTakesIt)
     EXPECT_NEAR(t.position().z, -6.0f, 1e-3f);
     ASSERT_EQ(taker.seenZ.size(), 2u);
     EXPECT_NEAR(taker.seenZ[1], -0.1f, 1e-5f);
+
+    // One that looks at the move and declines it leaves it to the animator.
+    taker.takes = false;
+    Frames(6);
+    EXPECT_NEAR(t.position().z, -6.6f, 1e-3f);
+    EXPECT_EQ(taker.seenZ.size(), 8u);
 }
 
 TEST_F(AnimatorTest, RootMotionOfAClipThatDoesNotLoopStopsAtItsEnd)

@@ -25,7 +25,7 @@ protected:
     {
         calls.push_back(id + ".Update");
         if (throwInUpdate) {
-            throw std::runtime_error("boom in update");
+            throw std::runtime_error("boom");
         }
     }
     void LateUpdate() override { calls.push_back(id + ".LateUpdate"); }
@@ -124,7 +124,8 @@ TEST_F(LifeCycle, ExceptionInOneCallbackIsLoggedAndOthersRun)
     auto& second = a.AddComponent<Recorder>();
     second.id = "second";
     Frame();
-    EXPECT_TRUE(log.Contains(LogType::Exception, "boom in update"));
+    EXPECT_EQ(log.Messages(LogType::Exception), std::vector<std::string>{"boom (in Update)"})
+        << "the line names the step that threw";
     EXPECT_NE(std::find(calls.begin(), calls.end(), "first.LateUpdate"), calls.end());
     EXPECT_NE(std::find(calls.begin(), calls.end(), "second.Update"), calls.end());
 }

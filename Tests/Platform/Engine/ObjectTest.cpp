@@ -145,13 +145,14 @@ TEST(Event, ListenersRunInOrderAndMayRemoveThemselvesOrOthers)
 {
     Event<int> event;
     std::vector<std::string> calls;
-    Event<int>::Token second = 0;
-    Event<int>::Token first = event.Subscribe([&](int v) {
+    Subscription first;
+    Subscription second;
+    first = event.Listen([&](int v) {
         calls.push_back("first:" + std::to_string(v));
-        event.Unsubscribe(first);
-        event.Unsubscribe(second);
+        first.Reset();
+        second.Reset();
     });
-    second = event.Subscribe([&](int v) { calls.push_back("second:" + std::to_string(v)); });
+    second = event.Listen([&](int v) { calls.push_back("second:" + std::to_string(v)); });
     event.Subscribe([&](int v) {
         calls.push_back("third:" + std::to_string(v));
         event.Subscribe([&](int) { calls.push_back("late"); });
@@ -163,20 +164,41 @@ TEST(Event, ListenersRunInOrderAndMayRemoveThemselvesOrOthers)
     EXPECT_EQ(calls, (std::vector<std::string>{"third:2", "late"}));
 }
 
-TEST(Event, RemovalByOwner)
+TEST(Event, ASubscriptionEndsWithItsHolderAndMovesWithoutEnding)
 {
     Event<> event;
-    int a = 0;
-    int b = 0;
-    const int ownerA = 0;
-    event.Subscribe([&a] { ++a; }, &ownerA);
-    event.Subscribe([&a] { ++a; }, &ownerA);
-    event.Subscribe([&b] { ++b; });
-    event.UnsubscribeOwner(&ownerA);
+    int calls = 0;
+    std::vector<Subscription> held;
+    {
+        Subscription scoped = event.Listen([&calls] { ++calls; });
+        held.push_back(std::move(scoped));
+        EXPECT_FALSE(scoped.Active());
+    }
     event.Invoke();
-    EXPECT_EQ(a, 0);
-    EXPECT_EQ(b, 1);
-    EXPECT_EQ(event.Count(), 1u);
+    EXPECT_EQ(calls, 1) << "the moved-to handle keeps listening";
+
+    Subscription replaced = event.Listen([&calls] { calls += 10; });
+    replaced = event.Listen([&calls] { calls += 100; });
+    event.Invoke();
+    EXPECT_EQ(calls, 102) << "assigning over a handle ends the listener it held";
+
+    held.clear();
+    replaced.Reset();
+    event.Invoke();
+    EXPECT_EQ(calls, 102);
+    EXPECT_TRUE(event.Empty());
+}
+
+TEST(Event, ASubscriptionOutlivingItsEventEndsQuietly)
+{
+    Subscription left;
+    {
+        Event<> event;
+        left = event.Listen([] {});
+        EXPECT_TRUE(left.Active());
+    }
+    EXPECT_FALSE(left.Active());
+    left.Reset();
 }
 
 } // namespace

@@ -54,10 +54,11 @@ protected:
 
     void CountEvents()
     {
-        LevelManager::OnLevelComplete.Subscribe([this] { ++levelCompletes; }, this);
-        player->OnPortalClose.Subscribe([this] { ++portalCloses; }, this);
-        player->disablePowerUp.Subscribe([this] { ++powerUpsDisabled; }, this);
+        counters.push_back(LevelManager::OnLevelComplete.Listen([this] { ++levelCompletes; }));
+        counters.push_back(player->OnPortalClose.Listen([this] { ++portalCloses; }));
+        counters.push_back(player->disablePowerUp.Listen([this] { ++powerUpsDisabled; }));
     }
+    std::vector<Engine::Subscription> counters;
 };
 
 // ---- Score and speed clock ----

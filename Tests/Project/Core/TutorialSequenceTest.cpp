@@ -302,9 +302,7 @@ TEST_F(Tutorial, AGestureThatThePauseOrTheTurningCameraDropsNeitherPassesTheStep
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int slides = 0;
-        // The last case's listener counted into a local that is gone now.
-        input->onSwipeDown.UnsubscribeOwner(this);
-        input->onSwipeDown.Subscribe([&slides] { ++slides; }, this);
+        const Engine::Subscription counting = input->onSwipeDown.Listen([&slides] { ++slides; });
         tutorial->PlayTutorial(tutorial->CompletedTutorials() == 0 ? 1 : 4); // a step that wants a down swipe
         Seconds(8.0);
         ASSERT_EQ(Time::timeScale(), 0.0f);
@@ -322,7 +320,6 @@ TEST_F(Tutorial, AGestureThatThePauseOrTheTurningCameraDropsNeitherPassesTheStep
         EXPECT_EQ(slides, 1);
         EXPECT_FALSE(tutorial->IsPlaying());
         EXPECT_EQ(Time::timeScale(), 1.0f);
-        input->onSwipeDown.UnsubscribeOwner(this);
     }
     EXPECT_EQ(tutorial->CompletedTutorials(), 2);
 }

@@ -161,7 +161,7 @@ TEST_F(StorySequenceTest, KidnapNextGoesHomeOnceEvenWhenPressedTwice)
     EXPECT_FLOAT_EQ(audio->GetMusicVolume(), 1.0f);
 
     int homeLoads = 0;
-    const auto token = Engine::SceneManager::sceneLoaded.Subscribe(
+    Engine::Subscription counting = Engine::SceneManager::sceneLoaded.Listen(
         [&](Engine::Scene scene, Engine::LoadSceneMode) { homeLoads += scene.name() == "Home" ? 1 : 0; });
     ASSERT_TRUE(PressComic("Next"));
     ASSERT_TRUE(PressComic("Skip"));
@@ -169,7 +169,7 @@ TEST_F(StorySequenceTest, KidnapNextGoesHomeOnceEvenWhenPressedTwice)
         Frame();
     }
     Seconds(2.0);
-    Engine::SceneManager::sceneLoaded.Unsubscribe(token);
+    counting.Reset();
     EXPECT_EQ(Current(), mainMenu);
     EXPECT_EQ(homeLoads, 1);
     EXPECT_EQ(storySequence->Comic(), nullptr) << "the comic goes as the story screen is left";
@@ -284,9 +284,9 @@ TEST_F(StorySequenceTest, TheReleasePanelShowsTheFreedCharacterAndContinueGoesTo
     EXPECT_EQ(model->transform().localScale(), (Engine::Vector3{1.5f, 1.5f, 1.5f}));
 
     int completions = 0;
-    const auto token = LevelManager::OnLevelComplete.Subscribe([&] { ++completions; });
+    Engine::Subscription counting = LevelManager::OnLevelComplete.Listen([&] { ++completions; });
     characterRelease->OnContinue();
-    LevelManager::OnLevelComplete.Unsubscribe(token);
+    counting.Reset();
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(Visible(&characterRelease->gameObject()));
     EXPECT_THAT(manager->Panels(), testing::Not(testing::Contains(characterRelease)));

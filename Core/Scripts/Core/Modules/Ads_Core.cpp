@@ -192,22 +192,16 @@ Engine::Routine Ads_Core::ShowRewardedAsync(RewardCallback afterAd)
     }
     // Listens for this show only, also when the routine is stopped half-way.
     struct Running {
-        Engine::Event<bool>::Token token = 0;
+        Engine::Subscription finished;
         Running() { rewardedShowRunning_ = true; }
-        ~Running()
-        {
-            rewardedShowRunning_ = false;
-            if (token != 0) {
-                Ads::AdDelegate::OnAdFinished.Unsubscribe(token);
-            }
-        }
+        ~Running() { rewardedShowRunning_ = false; }
     } running;
     if (Ads_Core* module = Instance()) {
         module->ResetInterstitialTime(0.0f);
     }
     if (afterAd) {
         auto answered = std::make_shared<bool>(false);
-        running.token = Ads::AdDelegate::OnAdFinished.Subscribe([unit, afterAd, answered](bool reward) {
+        running.finished = Ads::AdDelegate::OnAdFinished.Listen([unit, afterAd, answered](bool reward) {
             // Only the finish of one of this waterfall's units, and only once.
             const Ads::AdDelegate* finishing = Ads::AdDelegate::FinishingUnit();
             if (*answered || finishing == nullptr || !unit->Holds(*finishing)) {

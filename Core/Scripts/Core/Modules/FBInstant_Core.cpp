@@ -32,9 +32,8 @@ void FBInstant_Core::Init(QVRManager& manager)
     (void)manager;
     isEnabled = true;
     instance_.Reset(this);
-    // A second Init must not hand every save over twice.
-    QVPlayerPrefs::OnGameDataSave.UnsubscribeOwner(this);
-    QVPlayerPrefs::OnGameDataSave.Subscribe([this](const Engine::Json& data) { SaveGameData(data); }, this);
+    // A second Init replaces the listener, so no save is handed over twice.
+    gameDataSave_ = QVPlayerPrefs::OnGameDataSave.Listen([this](const Engine::Json& data) { SaveGameData(data); });
 }
 
 void FBInstant_Core::TriggerGameDataUpdated(const Engine::Json& data) { QVPlayerPrefs::SetGlobalData(data); }
@@ -50,7 +49,5 @@ void FBInstant_Core::TriggerOnFbPaused(bool isPaused) { OnFbPaused.Invoke(isPaus
 void FBInstant_Core::TriggerOnFbInstantInitialized() { OnFbInstantInitialized.Invoke(); }
 
 void FBInstant_Core::ResetGameData() {}
-
-void FBInstant_Core::OnDestroy() { QVPlayerPrefs::OnGameDataSave.UnsubscribeOwner(this); }
 
 } // namespace QVR::Core::Modules

@@ -65,8 +65,6 @@ protected:
     void SetPlayerPhoto(std::optional<std::string> value) { playerPhoto_ = std::move(value); }
     void SetPlayerId(std::optional<std::string> value) { playerId_ = std::move(value); }
 
-    void OnDestroy() override;
-
 private:
     std::optional<std::string> contextId_;
     std::optional<std::string> contextType_;
@@ -74,6 +72,7 @@ private:
     std::optional<std::string> playerPhoto_;
     std::optional<std::string> playerId_;
     Texture profilePic_;
+    Engine::Subscription gameDataSave_;
 
     static Engine::Ref<FBInstant_Core> instance_;
 };

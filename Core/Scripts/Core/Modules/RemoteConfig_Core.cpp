@@ -48,21 +48,14 @@ bool RemoteConfig_Core::IsInitialized() { return isInitialized; }
 
 Logging::QVLog& RemoteConfig_Core::logger() { return Logging::QVLog::RemoteConfig; }
 
-Engine::Event<DataManagement::IDataSource*>::Token
-RemoteConfig_Core::RegisterConfigUpdateListener(ConfigUpdateListener listener)
+void RemoteConfig_Core::RegisterConfigUpdateListener(ConfigUpdateListener listener)
 {
-    const auto token = OnConfigUpdated.Subscribe(listener);
+    OnConfigUpdated.Subscribe(listener);
     if (IsInitialized()) {
         if (DataManagement::IDataSource* source = InstanceAsDataSource(); source != nullptr) {
             listener(source);
         }
     }
-    return token;
-}
-
-void RemoteConfig_Core::UnregisterConfigUpdateListener(Engine::Event<DataManagement::IDataSource*>::Token token)
-{
-    OnConfigUpdated.Unsubscribe(token);
 }
 
 void RemoteConfig_Core::SetInstance(RemoteConfig_Core* module) { instance.Reset(module); }

@@ -47,9 +47,7 @@ public:
 
     // Subscribes the listener; when remote configuration is already initialised it is also called
     // at once, so a late listener is served at registration and again at every later update.
-    static Engine::Event<DataManagement::IDataSource*>::Token
-    RegisterConfigUpdateListener(ConfigUpdateListener listener);
-    static void UnregisterConfigUpdateListener(Engine::Event<DataManagement::IDataSource*>::Token token);
+    static void RegisterConfigUpdateListener(ConfigUpdateListener listener);
 
     // The raw copy of the fetched keys (key to JSON text), for inspection.
     const ConfigData& configData() const { return _configData; }

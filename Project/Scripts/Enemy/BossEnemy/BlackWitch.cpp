@@ -13,7 +13,7 @@ void BlackWitch::OnEnable()
     Player* player = Player::Instance();
     // Re-based with every other run object, so it keeps its place behind the runner.
     if (player != nullptr) {
-        player->OnResetOrigin.Subscribe([this] { OnResetOrigin(); }, this);
+        _resetOriginSubscription = player->OnResetOrigin.Listen([this] { OnResetOrigin(); });
     }
     if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && runTrack) {
         audio->PlayTrack(runTrack.get());
@@ -25,9 +25,7 @@ void BlackWitch::OnEnable()
 
 void BlackWitch::OnDisable()
 {
-    if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.UnsubscribeOwner(this);
-    }
+    _resetOriginSubscription.Reset();
     if (AudioManager* audio = AudioManager::Instance(); audio != nullptr && runTrack) {
         audio->StopLoopTrack(runTrack.get());
     }

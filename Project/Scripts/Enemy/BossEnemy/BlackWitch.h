@@ -23,4 +23,5 @@ protected:
 
 private:
     void OnResetOrigin();
+    Engine::Subscription _resetOriginSubscription;
 };

@@ -82,15 +82,13 @@ void BossEnemy::PrepareFight()
 void BossEnemy::OnEnable()
 {
     if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.Subscribe([this] { ResetOrigin(); }, this);
+        _resetOriginSubscription = player->OnResetOrigin.Listen([this] { ResetOrigin(); });
     }
 }
 
 void BossEnemy::OnDisable()
 {
-    if (Player* player = Player::Instance()) {
-        player->OnResetOrigin.UnsubscribeOwner(this);
-    }
+    _resetOriginSubscription.Reset();
     // An intro cut short (a run left from the pause menu) hands the view back to the runner.
     SetBossCam(false);
     _attack = {};

@@ -5,6 +5,7 @@
 #include "Project/Scripts/ScriptableObjects/Patterns.h"
 #include "Project/Scripts/ScriptableObjects/SpawnDataOnLane.h"
 
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Math.h"
 #include "Platform/Engine/Object.h"
@@ -157,6 +158,7 @@ private:
     Engine::RoutineHandle _attack;
     bool _bossCamOn = false;
     std::set<std::string> _reported;
+    Engine::Subscription _resetOriginSubscription;
 };
 
 std::string ToString(BossEnemy::HealthState state);
