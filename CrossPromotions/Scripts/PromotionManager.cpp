@@ -95,24 +95,11 @@ void PromotionManager::Start()
     }
     _player.Reset(_video->GetComponent<Engine::VideoPlayer>());
     if (_player) {
-        _player->errorReceived.Subscribe(
-            [this](Engine::VideoPlayer& source, const std::string& message) { OnVideoErrorReceived(source, message); },
-            this);
+        _errorListener = _player->errorReceived.Listen(
+            [this](Engine::VideoPlayer& source, const std::string& message) { OnVideoErrorReceived(source, message); });
     }
     if (auto* button = _video->GetComponent<Engine::Button>()) {
-        button->onClick.Subscribe([this] { OnVideoClicked(); }, this);
-    }
-}
-
-void PromotionManager::OnDestroy()
-{
-    if (_player) {
-        _player->errorReceived.UnsubscribeOwner(this);
-    }
-    if (_video) {
-        if (auto* button = _video->GetComponent<Engine::Button>()) {
-            button->onClick.UnsubscribeOwner(this);
-        }
+        _clickListener = button->onClick.Listen([this] { OnVideoClicked(); });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "CrossPromotions/Scripts/Placement.h"
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Routine.h"
 
@@ -56,7 +57,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:
@@ -66,6 +66,8 @@ private:
 
     Engine::Ref<Engine::GameObject> _video;
     Engine::Ref<Engine::VideoPlayer> _player;
+    Engine::Subscription _errorListener;
+    Engine::Subscription _clickListener;
     std::optional<Engine::RoutineHandle> activationCoroutine_;
     bool _overrideVideoSize = false;
 };
