@@ -3,6 +3,7 @@
 #include "Analytics_Android/Scripts/AnalyticsManager.h"
 #include "Analytics_Solar/Scripts/SolarImpl.h"
 
+#include "Core/Scripts/Core/UI/Dialogbox.h"
 #include "Core/Scripts/CoreConfig.h"
 #include "CrossPromotions/Scripts/PromotionManager.h"
 #include "Core/Scripts/QVRManager.h"
@@ -13,7 +14,9 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/CanvasScaler.h"
+#include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/RawImage.h"
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/Text.h"
@@ -71,9 +74,33 @@ QVR::RemoteContent::RemoteContent& RemoteContentModule()
     return module;
 }
 
+namespace {
+
+// The framework dialog's template: a panel with the message and the two buttons.
+Engine::GameObject& BuildDialogbox()
+{
+    auto& root = Engine::GameObject::Create("Dialogbox");
+    Engine::RectTransform::Of(root).Stretch();
+    auto& panel = Engine::GameObject::Create("panel", &root.transform());
+    panel.AddComponent<Engine::Image>();
+    Engine::GameObject::Create("message", &panel.transform()).AddComponent<Engine::Text>();
+    for (const char* name : {"ok", "cancel"}) {
+        auto& button = Engine::GameObject::Create(name, &panel.transform());
+        button.AddComponent<Engine::Image>();
+        button.AddComponent<Engine::Button>();
+        Engine::GameObject::Create("Text", &button.transform()).AddComponent<Engine::Text>();
+    }
+    return root;
+}
+
+} // namespace
+
 void RegisterFramework()
 {
     RegisterPromotions();
+    // The please-wait overlay's dot and the framework dialog.
+    Engine::Resources::AddTexture(Engine::Texture2D("dot", 48, 48));
+    Engine::Resources::RegisterTemplate(QVR::Core::UI::Dialogbox::DefaultTemplate, &BuildDialogbox);
     Engine::Resources::RegisterTemplate("QVRManager", []() -> Engine::GameObject& {
         auto& root = Engine::GameObject::Create("QVRManager");
         // The framework's overlays sit on the host's own canvas, laid out for a 1080 x 1920 screen.

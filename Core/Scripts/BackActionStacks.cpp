@@ -2,9 +2,11 @@
 
 #include "Core/Scripts/Core/Modules/ProxyAnalytics_Core.h"
 
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/World.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace QVR {
@@ -71,7 +73,16 @@ void BackActionStacks::OnBackAction()
     }
     const std::vector<std::shared_ptr<Handler>> snapshot(handlersStack.begin(), handlersStack.end());
     for (const auto& handler : snapshot) {
-        handler->Invoke();
+        try {
+            handler->Invoke();
+        } catch (...) {
+            // A failing handler would fail every later press too: it goes, and the frame goes on.
+            Engine::Debug::LogError("BackActionStacks: the handler \"" + handler->Id +
+                                    "\" failed and was removed from the stack");
+            Engine::Debug::LogException(std::current_exception());
+            Pop(handler->Id);
+            return;
+        }
         if (!handler->KeepAlive) {
             Pop(handler->Id);
         }

@@ -13,6 +13,14 @@ void Resources::RegisterTemplate(const std::string& name, TemplateBuilder builde
     S().templates[name] = std::move(builder);
 }
 
+void Resources::AddTexture(const Texture2D& texture) { S().textures[texture.name()] = texture; }
+
+std::optional<Texture2D> Resources::LoadTexture(const std::string& name)
+{
+    const auto found = S().textures.find(name);
+    return found != S().textures.end() ? std::optional<Texture2D>(found->second) : std::nullopt;
+}
+
 bool Resources::HasTemplate(const std::string& name) { return S().templates.count(name) != 0; }
 
 GameObject* Resources::Instantiate(const std::string& name, Transform* parent)

@@ -3,9 +3,11 @@
 #include "Platform/Engine/DataAsset.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
+#include "Platform/Engine/Texture2D.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ public:
     {
         return Instantiate(prefab.name, parent);
     }
+
+    // Texture resources by name (the texture's own).
+    static void AddTexture(const Texture2D& texture);
+    static std::optional<Texture2D> LoadTexture(const std::string& name);
 
     // Loads (constructs and enables) a data asset under a name; the world owns it.
     template <typename T, typename... Args>

@@ -73,6 +73,7 @@ struct State {
     std::deque<PendingSceneLoad> sceneLoads;
 
     std::map<std::string, Resources::TemplateBuilder> templates;
+    std::map<std::string, Texture2D> textures;
 
     std::vector<LoadHook> loadHooks;
     bool loadHooksRan = false;

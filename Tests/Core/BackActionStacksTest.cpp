@@ -127,7 +127,7 @@ TEST_F(BackActionStacksTest, ConsentDialogOnScreenSwallowsTheBackKey)
     EXPECT_EQ(BackActionStacks::GetStackIds(), (Ids{"A"}));
 }
 
-TEST_F(BackActionStacksTest, ThrowingCallbackStaysAndStopsThePress)
+TEST_F(BackActionStacksTest, AThrowingCallbackIsLoggedAndRemovedAndTheNextPressReachesTheRest)
 {
     PushRecorder("A");
     BackActionStacks::Push("B", [](Handler& handler) {
@@ -135,10 +135,16 @@ TEST_F(BackActionStacksTest, ThrowingCallbackStaysAndStopsThePress)
         throw std::runtime_error("broken handler");
     });
 
-    EXPECT_THROW(BackActionStacks::OnBackAction(), std::runtime_error);
+    EXPECT_NO_THROW(BackActionStacks::OnBackAction());
 
-    EXPECT_TRUE(ran.empty());
-    EXPECT_EQ(BackActionStacks::GetStackIds(), (Ids{"B", "A"}));
+    EXPECT_TRUE(ran.empty()) << "the press ends at the failing handler";
+    EXPECT_EQ(BackActionStacks::GetStackIds(), (Ids{"A"}));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error,
+                             "BackActionStacks: the handler \"B\" failed and was removed from the stack"));
+    EXPECT_EQ(log.Messages(Engine::LogType::Exception).size(), 1u);
+
+    BackActionStacks::OnBackAction();
+    EXPECT_EQ(ran, (Ids{"A"}));
 }
 
 TEST_F(BackActionStacksTest, WorldResetEmptiesTheStack)

@@ -1,5 +1,7 @@
 #include "Platform/Engine/UI/Selectable.h"
 
+#include "Platform/Engine/UI/UI.h"
+
 #include "Platform/Engine/UI/CanvasGroup.h"
 #include "Platform/Engine/UI/EventSystem.h"
 #include "Platform/Engine/UI/Graphic.h"
@@ -11,7 +13,10 @@ void Selectable::SetTargetGraphic(Graphic* graphic) { targetGraphic_.Reset(graph
 
 bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
 
-bool Selectable::IsPressable() const { return isActiveAndEnabled() && IsInteractable(); }
+bool Selectable::IsPressable() const
+{
+    return isActiveAndEnabled() && IsInteractable() && UI::BlockerOf(gameObject()) == nullptr;
+}
 
 void Selectable::Select()
 {

@@ -3,6 +3,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
 #include "Platform/Engine/UI/EventSystem.h"
 #include "Platform/Engine/UI/ScrollRect.h"
@@ -102,6 +104,56 @@ std::vector<Button*> UI::PressableButtons(const GameObject& root)
         }
     }
     return out;
+}
+
+namespace {
+
+std::vector<Ref<GameObject>>& ModalBlockers()
+{
+    static std::vector<Ref<GameObject>> blockers;
+    static const bool resetAdded = (World::AddResetHook([] { ModalBlockers().clear(); }), true);
+    (void)resetAdded;
+    return blockers;
+}
+
+int SortingOrderOf(const GameObject& gameObject)
+{
+    const Canvas* canvas = gameObject.GetComponentInParent<Canvas>();
+    return canvas != nullptr ? canvas->sortingOrder() : 0;
+}
+
+bool Under(const GameObject& target, const GameObject& root)
+{
+    for (const Transform* t = &target.transform(); t != nullptr; t = t->parent()) {
+        if (&t->gameObject() == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void UI::AddModalBlocker(GameObject& overlay)
+{
+    auto& blockers = ModalBlockers();
+    std::erase_if(blockers, [](const Ref<GameObject>& blocker) { return !blocker; });
+    blockers.emplace_back(&overlay);
+}
+
+const GameObject* UI::BlockerOf(const GameObject& target)
+{
+    for (const Ref<GameObject>& blocker : ModalBlockers()) {
+        const GameObject* overlay = blocker.get();
+        if (overlay == nullptr || !overlay->activeInHierarchy() || Under(target, *overlay)) {
+            continue;
+        }
+        const Image* image = overlay->GetComponent<Image>();
+        if (image != nullptr && image->raycastTarget() && SortingOrderOf(*overlay) > SortingOrderOf(target)) {
+            return overlay;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace Engine

@@ -39,6 +39,12 @@ public:
     static bool IsVisible(const GameObject& gameObject);
     // The buttons at and under `root` that a press would reach now, in hierarchy order.
     static std::vector<Button*> PressableButtons(const GameObject& root);
+
+    // A modal overlay: while it is active in the hierarchy with a raycast-target image, it takes
+    // every press meant for a control outside it on a canvas that sorts below its own.
+    static void AddModalBlocker(GameObject& overlay);
+    // The modal overlay that takes presses meant for `target`, if any.
+    static const GameObject* BlockerOf(const GameObject& target);
 };
 
 } // namespace Engine

@@ -141,6 +141,23 @@ TEST_F(ProxyAnalytics_CoreTest, ConsentDialogRunsInsideTheOverlayAndHoldsTheBack
     EXPECT_TRUE(backRan);
 }
 
+TEST_F(ProxyAnalytics_CoreTest, ADialogRoutineStoppedEarlyGivesTheBackKeyBack)
+{
+    auto& module = Engine::Resources::AddAsset<FakeProxy>("ProxyAnalytics");
+    module.dialogFrames = 100;
+    bool backRan = false;
+    QVR::BackActionStacks::Push("panel", [&backRan] { backRan = true; });
+    const auto dialog = host->StartCoroutine(ProxyAnalytics_Core::ShowDialogBoxAsync("Agree", "Disagree"));
+    Frames(2);
+    ASSERT_TRUE(ProxyAnalytics_Core::IsDialogBoxShowing);
+
+    host->StopCoroutine(dialog);
+    Frame(); // the stopped routine is let go in the frame's routine step
+    EXPECT_FALSE(ProxyAnalytics_Core::IsDialogBoxShowing);
+    QVR::BackActionStacks::OnBackAction();
+    EXPECT_TRUE(backRan);
+}
+
 TEST_F(ProxyAnalytics_CoreTest, OptOutOverlayGoesAfterFiveRealSecondsButTheOptOutRunsOn)
 {
     auto& module = Engine::Resources::AddAsset<FakeProxy>("ProxyAnalytics");

@@ -27,6 +27,16 @@ const bool resetRegistered = [] {
     return true;
 }();
 
+// Clears the showing flag however the dialog routine ends: a routine stopped early (its host gone)
+// must not leave the back key dead.
+class ShowingFlag {
+public:
+    ShowingFlag() = default;
+    ShowingFlag(const ShowingFlag&) = delete;
+    ShowingFlag& operator=(const ShowingFlag&) = delete;
+    ~ShowingFlag() { ProxyAnalytics_Core::IsDialogBoxShowing = false; }
+};
+
 Engine::Transform* HostTransform()
 {
     QVRManager* host = QVRManager::Instance();
@@ -68,6 +78,7 @@ Engine::Routine ProxyAnalytics_Core::ShowDialogBoxAsync(std::string agreeText, s
         co_return;
     }
     TriggerOnConsentBoxVisible();
+    const ShowingFlag showing;
     co_await Engine::NextFrame{};
     if ((module = Instance()) != nullptr) {
         co_await UI::AsyncOperationUI::Show(module->OnShowDialogboxAsync(std::move(agreeText), std::move(disagreeText)),

@@ -1,0 +1,172 @@
+#include "Support/EngineFixture.h"
+
+#include "Core/Scripts/Core/Utils/AsyncHandler.h"
+#include "Core/Scripts/Core/Utils/EasingLerps.h"
+#include "Core/Scripts/Core/Utils/Extensions/QV_Mathf.h"
+#include "Core/Scripts/Core/Utils/JsonSerializer.h"
+#include "Core/Scripts/Core/Utils/MiscMethods.h"
+
+#include "Platform/Engine/DateTime.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/UI/Button.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <set>
+
+using QVR::Core::Utils::AsyncHandler;
+using QVR::Core::Utils::EasingLerps;
+using QVR::Core::Utils::JsonSerializer;
+using QVR::Core::Utils::MiscMethods;
+using QVR::Core::Utils::Extension::QV_Mathf;
+using Type = EasingLerps::EasingLerpsType;
+using Form = EasingLerps::EasingInOutType;
+
+namespace {
+
+class FrameworkUtilities : public Testing::EngineFixture {};
+
+TEST_F(FrameworkUtilities, EveryEasingStartsAtBAndEndsAtBPlusC)
+{
+    for (int type = 0; type <= 9; ++type) {
+        for (const Form form : {Form::EaseIn, Form::EaseOut, Form::EaseInOut, static_cast<Form>(7)}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " form " << static_cast<int>(form));
+            EXPECT_NEAR(EasingLerps::EasingLerp(static_cast<Type>(type), form, 0.0f, 150.0f, -150.0f, 1.0f), 150.0f,
+                        1e-3f);
+            EXPECT_NEAR(EasingLerps::EasingLerp(static_cast<Type>(type), form, 1.0f, 150.0f, -150.0f, 1.0f), 0.0f,
+                        1e-3f);
+        }
+    }
+}
+
+TEST_F(FrameworkUtilities, EasingCurvesHaveTheirShapes)
+{
+    struct Case {
+        Type type;
+        Form form;
+        float t;
+        float expected;
+    };
+    const Case cases[] = {
+        {Type::Sine, Form::EaseInOut, 0.5f, 75.0f},       // the overlay's dots halfway
+        {Type::Quad, Form::EaseIn, 0.5f, 150.0f - 37.5f}, // 150 - 150 * 0.25
+        {Type::Cubic, Form::EaseOut, 0.5f, 150.0f - 131.25f},
+        {Type::Back, Form::EaseIn, 0.5f, 150.0f - 150.0f * 0.25f * (2.70158f * 0.5f - 1.70158f)},
+        {Type::Bounce, Form::EaseOut, 0.5f, 150.0f - 150.0f * (7.5625f * std::pow(0.5f - 1.5f / 2.75f, 2.0f) + 0.75f)},
+        {static_cast<Type>(12), Form::EaseInOut, 0.5f, 75.0f}, // beyond the list: Sine
+        {Type::Sine, static_cast<Form>(9), 0.5f, 150.0f + 150.0f * std::cos(3.14159265f / 4) - 150.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(EasingLerps::EasingLerp(c.type, c.form, c.t, 150.0f, -150.0f, 1.0f), c.expected, 1e-2f)
+            << static_cast<int>(c.type) << "/" << static_cast<int>(c.form);
+    }
+    EXPECT_GT(EasingLerps::EasingLerp(Type::Back, Form::EaseIn, 0.2f, 0.0f, 1.0f, 1.0f), -1.0f);
+    EXPECT_LT(EasingLerps::EasingLerp(Type::Back, Form::EaseIn, 0.2f, 0.0f, 1.0f, 1.0f), 0.0f) << "backs up first";
+}
+
+TEST_F(FrameworkUtilities, ExpandVariablesReplacesEscapedValuesAndLeavesTheCallersDocument)
+{
+    const Engine::Json document = Engine::ParseJson(
+        R"({"a":"<x>","b":"<q>","jsonVariables":{"startChar":"<","endChar":">","x":1,"q":"say \"hi\" \\ ","w":2}})");
+    const Engine::Json expanded = JsonSerializer::ExpandVariables(document);
+    EXPECT_EQ(expanded["a"], "1");
+    EXPECT_EQ(expanded["b"], "say \"hi\" \\ ") << "quotes and backslashes stay inside the value";
+    EXPECT_EQ(expanded.size(), 3u) << "no member injected";
+    EXPECT_EQ(expanded["jsonVariables"]["expanded"], true);
+    EXPECT_FALSE(document["jsonVariables"].contains("expanded")) << "the caller's document is unchanged";
+    EXPECT_EQ(JsonSerializer::ExpandVariables(expanded), expanded) << "a second expansion does nothing";
+
+    const Engine::Json injection =
+        Engine::ParseJson(R"({"a":"{v}","jsonVariables":{"v":"\",\"admin\":true,\"x\":\""}})");
+    const Engine::Json safe = JsonSerializer::ExpandVariables(injection);
+    EXPECT_FALSE(safe.contains("admin"));
+    EXPECT_EQ(safe["a"], "\",\"admin\":true,\"x\":\"");
+
+    const Engine::Json plain = Engine::ParseJson(R"({"a":"{x}"})");
+    EXPECT_EQ(JsonSerializer::ExpandVariables(plain), plain) << "no variables, nothing to do";
+    EXPECT_EQ(JsonSerializer::Deserialize<std::string>("\"text\""), "text");
+    EXPECT_THROW(JsonSerializer::Deserialize<int>("{broken", true), std::runtime_error);
+}
+
+TEST_F(FrameworkUtilities, MovingAverageAndRandomPicksRefuseWhatHasNoAnswer)
+{
+    std::vector<float> values = {1, 2, 3, 4, 5};
+    EXPECT_FLOAT_EQ(MiscMethods::GetMovingAverage(values, 9, 3), (2 + 3 + 4 + 5 + 9) / 5.0f);
+    EXPECT_EQ(values.size(), 5u) << "one value dropped, one added";
+    std::vector<float> empty;
+    EXPECT_FLOAT_EQ(MiscMethods::GetMovingAverage(empty, 4, 2), 4.0f);
+    EXPECT_THROW(MiscMethods::GetMovingAverage(values, 1, 0), std::invalid_argument);
+    EXPECT_THROW(MiscMethods::PickRandom(std::vector<int>{}), std::invalid_argument);
+    EXPECT_THROW(QV_Mathf::RandomElementFrom(std::vector<int>{}), std::invalid_argument);
+
+    const std::vector<int> three = {1, 2, 3};
+    std::set<int> picked;
+    for (int i = 0; i < 60; ++i) {
+        picked.insert(MiscMethods::PickRandom(three));
+    }
+    EXPECT_EQ(picked, (std::set<int>{1, 2, 3}));
+    std::vector<int> shuffled = {1, 2, 3, 4, 5, 6};
+    MiscMethods::Shuffle(shuffled);
+    QV_Mathf::Shuffle(shuffled);
+    EXPECT_THAT(shuffled, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6));
+    std::vector<int> none;
+    QV_Mathf::Shuffle(none);
+    MiscMethods::Shuffle(none);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST_F(FrameworkUtilities, NumbersCountriesAndWeeks)
+{
+    EXPECT_EQ(QV_Mathf::Clamp(5, 10, 1), 10) << "the minimum test first";
+    EXPECT_EQ(QV_Mathf::Clamp(-3, 0, 4), 0);
+    EXPECT_EQ(QV_Mathf::Clamp(7, 0, 4), 4);
+    EXPECT_EQ(QV_Mathf::GetNewArrayOf<int>(3, [](int i) { return i * i; }), (std::vector<int>{0, 1, 4}));
+    EXPECT_TRUE(QV_Mathf::GetNewArrayOf<int>(0, [](int i) { return i; }).empty());
+
+    const auto& table = MiscMethods::TimeZonesByCountry();
+    EXPECT_EQ(MiscMethods::DetectCountryByTimeZone("Asia/Kolkata", table), "in");
+    EXPECT_EQ(MiscMethods::DetectCountryByTimeZone("America/St_Johns", table), "ca");
+    EXPECT_EQ(MiscMethods::DetectCountryByTimeZone("europe/london", table), std::nullopt) << "case counts";
+    EXPECT_EQ(MiscMethods::DetectCountryByTimeZone("Mars/Olympus", table), std::nullopt);
+    EXPECT_FALSE(MiscMethods::IsValidCountry({"us", "in"})) << "no native time zone here";
+
+    // 1 January 2027 is a Friday: weeks start on it.
+    Engine::Clock::SetNow(Engine::DateTime(2027, 1, 7));
+    EXPECT_EQ(MiscMethods::WeekOfYear(), 1);
+    Engine::Clock::SetNow(Engine::DateTime(2027, 1, 8));
+    EXPECT_EQ(MiscMethods::WeekOfYear(), 2);
+}
+
+TEST_F(FrameworkUtilities, NavigationChainsAndHandlers)
+{
+    auto& a = Engine::GameObject::Create("A").AddComponent<Engine::Button>();
+    auto& b = Engine::GameObject::Create("B").AddComponent<Engine::Button>();
+    auto& c = Engine::GameObject::Create("C").AddComponent<Engine::Button>();
+    MiscMethods::SetNavigationBetweenButtons(Engine::Navigation::Mode::Explicit, {&a, &b, &c});
+    EXPECT_EQ(b.navigation().selectOnUp.get(), &a);
+    EXPECT_EQ(b.navigation().selectOnDown.get(), &c);
+    EXPECT_EQ(a.navigation().selectOnUp.get(), nullptr) << "the first keeps its own";
+    MiscMethods::SetCustomLeftNavigation(c, &a);
+    EXPECT_EQ(c.navigation().selectOnLeft.get(), &a);
+    EXPECT_EQ(c.navigation().selectOnUp.get(), &b) << "the other directions kept";
+
+    auto& root = Engine::GameObject::Create("Root");
+    Engine::GameObject::Create("First", &root.transform());
+    auto& second = Engine::GameObject::Create("Second", &root.transform());
+    auto& leaf = Engine::GameObject::Create("Leaf", &second.transform());
+    EXPECT_EQ(QV_Mathf::GetChild(root.transform(), {1, 0}), &leaf.transform());
+    EXPECT_EQ(QV_Mathf::GetChild(root.transform(), {2}), nullptr);
+
+    AsyncHandler<int> handler;
+    int seen = 0;
+    handler.OnComplete.Subscribe([&seen](int value) { seen = value; });
+    EXPECT_TRUE(handler.keepWaiting());
+    handler.SetResult(42);
+    EXPECT_FALSE(handler.keepWaiting());
+    EXPECT_EQ(handler.GetResult(), 42);
+    EXPECT_EQ(seen, 42);
+}
+
+} // namespace
