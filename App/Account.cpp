@@ -219,6 +219,7 @@ void Account::Poll()
     PollScreens();
     PollRun();
     PollCharacter();
+    bossWatch_.Poll();
     PollWallet();
 }
 

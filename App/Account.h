@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/AnalyticsRecorder.h"
+#include "App/BossWatch.h"
 
 #include "Platform/Engine/Event.h"
 
@@ -86,6 +87,7 @@ private:
     bool json_;
     std::vector<Entry> entries_;
     std::unique_ptr<AnalyticsRecorder> recorder_;
+    BossWatch bossWatch_{*this};
     bool attached_ = false;
     std::vector<Engine::Subscription> runListeners_;
 

@@ -1,6 +1,7 @@
 #include "App/Autopilot.h"
 
 #include "App/Account.h"
+#include "App/BossFight.h"
 #include "App/CharacterPlan.h"
 
 #include "Project/Scripts/Collectables/Collectable.h"
@@ -159,6 +160,16 @@ void Autopilot::UseTheMenus(double now)
     }
     if (!pressed) {
         pressed = FollowTutorialHint();
+    }
+    // The freed character's panel before the level-complete screen.
+    if (!pressed) {
+        pressed = Visible("UI/Screens/CharacterRelease") && PressPath("UI/Screens/CharacterRelease/Continue");
+    }
+    // The rate-us prompt over the level-complete screen: three stars, which leaves it to come back.
+    if (!pressed && Visible("UI/Screens/LevelComplete/RateUs")) {
+        pressed = PressPath(Visible("UI/Screens/LevelComplete/RateUs/Slot2/Star")
+                                ? "UI/Screens/LevelComplete/RateUs/Rate"
+                                : "UI/Screens/LevelComplete/RateUs/Slot2/Touch");
     }
     if (!pressed && screens != nullptr && !screens->IsSwitching()) {
         pressed = UseTheScreen(screen);
@@ -367,12 +378,23 @@ std::vector<Autopilot::Thing> Autopilot::LookAhead(const Player& player, const C
                 continue;
             }
             thing.pickup = true;
-        } else if (dynamic_cast<Kickable*>(object) != nullptr) {
+        } else if (auto* kickable = dynamic_cast<Kickable*>(object)) {
+            if (kickable->IsCollided) {
+                continue; // on its way back to the boss
+            }
             thing.pickup = true; // running into it kicks it back at the boss
+            if (const std::optional<int> bound = BossFight::ThrownLane(*kickable)) {
+                thing.laneMask = LaneBit(*bound);
+            }
         } else if (dynamic_cast<BossEnemy*>(object) != nullptr) {
             continue;
         } else if (dynamic_cast<Weapon*>(object) != nullptr || dynamic_cast<ThrowableObstacles*>(object) != nullptr) {
             thing.passes = 0; // thrown things hurt in every state
+            if (const auto* thrown = dynamic_cast<ThrowableObstacles*>(object)) {
+                if (const std::optional<int> bound = BossFight::ThrownLane(*thrown)) {
+                    thing.laneMask = LaneBit(*bound);
+                }
+            }
         } else if (auto* enemy = dynamic_cast<Enemy*>(object)) {
             if (enemy->IsFlying()) {
                 continue;

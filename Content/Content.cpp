@@ -1,5 +1,6 @@
 #include "Content/Content.h"
 
+#include "Content/Bosses/Bosses.h"
 #include "Content/Pickups/Pickups.h"
 #include "Content/TrackObjects/TrackObjects.h"
 
@@ -16,6 +17,7 @@ void RegisterAll(std::optional<int> logMaskOverride)
     RegisterAbilities();
     RegisterPickups();
     RegisterTrackObjects();
+    RegisterBosses();
     RegisterRunFlow();
     RegisterTracks();
 }

@@ -7,16 +7,22 @@
 #include "Project/Scripts/Core/Player.h"
 #include "Project/Scripts/Core/ScreenManager.h"
 #include "Project/Scripts/ScriptableObjects/Level.h"
+#include "Project/Scripts/UI/StoryBoard/StorySequence.h"
 #include "Project/Scripts/UI/LoadingScreen.h"
 
 #include "Platform/Engine/Addressables/AssetReference.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/UI/Slider.h"
 #include "Platform/Engine/UI/Text.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,63 +30,132 @@ namespace Content {
 
 namespace {
 
+// A boss phase after the mission: the boss template on the arena track, and the comic of the
+// character its defeat frees (none: the boss runs away when nearly beaten).
+struct Boss {
+    const char* prefab;
+    std::optional<StorySequence::Story> release;
+};
+
 struct StoryLevel {
     const char* sceneName;
+    const char* track; // Content/Tracks/<track>.track, shared by several levels
     int targetScore;
     int targetCoins;
     int targetEnemiesKilled;
     int targetAbilityUse;
     const char* missionObjective;
+    // The roster character that completing this level makes available (Content/Characters'
+    // unlock table holds the same level).
+    const char* unlocks = nullptr;
+    std::optional<Boss> boss = std::nullopt;
 };
 
+using Story = StorySequence::Story;
+
 // The tutorial first (its mission is never checked: the tutorial ends the level), then plain levels
-// whose missions between them ask for every kind of target. The tracks are Content/Tracks/<scene>.track.
+// whose missions between them ask for every kind of target, and boss levels: every boss kind, one
+// that runs away, a release for each captive, and the final fight, whose comic ends the story.
 const StoryLevel storyLevels[] = {
-    {"Level1", 0, 0, 0, 0, "Learn to run"},
-    {"Level2", 600, 30, 0, 0, "Score 600 and collect 30 coins"},
-    {"Level3", 1200, 60, 2, 0, "Score 1200, collect 60 coins and defeat 2 enemies"},
-    {"Level4", 800, 20, 0, 1, "Score 800, collect 20 coins and use your special ability once"},
+    {"Level1", "Level1", 0, 0, 0, 0, "Learn to run"},
+    {"Level2", "Level2", 600, 30, 0, 0, "Score 600 and collect 30 coins"},
+    {"Level3", "Level3", 1200, 60, 2, 0, "Score 1200, collect 60 coins and defeat 2 enemies"},
+    {"Level4", "Level4", 800, 20, 0, 1, "Score 800, collect 20 coins and use your special ability once", "Nessa"},
+    {"Level5", "Level2", 1000, 40, 0, 0, "Score 1000 and collect 40 coins"},
+    {"Level6", "Level3", 400, 15, 0, 0, "Score 400, collect 15 coins and beat Zhurik", "Pip",
+     Boss{"ZhurikWeak", Story::PipRelease}},
+    {"Level7", "Level4", 1000, 30, 1, 0, "Score 1000, collect 30 coins and defeat an enemy"},
+    {"Level8", "Level2", 400, 15, 0, 0, "Score 400, collect 15 coins and chase Zhurik off", nullptr,
+     Boss{"ZhurikNormal", std::nullopt}},
+    {"Level9", "Witch", 800, 30, 0, 0, "Score 800 and collect 30 coins"},
+    {"Level10", "Level3", 500, 20, 0, 0, "Score 500, collect 20 coins and beat Zhurik", "Koko",
+     Boss{"Zhurik", Story::KokoRelease}},
+    {"Level11", "Witch", 1000, 40, 0, 0, "Score 1000 and collect 40 coins"},
+    {"Level12", "Level4", 500, 20, 0, 0, "Score 500, collect 20 coins and beat Vorgath", "Grub",
+     Boss{"Vorgath", Story::GrubRelease}},
+    {"Level13", "Level2", 1200, 50, 0, 0, "Score 1200 and collect 50 coins"},
+    {"Level14", "Witch", 500, 20, 0, 0, "Score 500, collect 20 coins and beat Helvok", "Zep",
+     Boss{"Helvok", Story::ZepZapRelease}},
+    {"Level15", "Level3", 1200, 50, 2, 0, "Score 1200, collect 50 coins and defeat 2 enemies"},
+    {"Level16", "Level4", 600, 20, 0, 0, "Score 600, collect 20 coins and beat Vorgath", "Oriel",
+     Boss{"Vorgath", Story::OrielRelease}},
+    {"Level17", "Witch", 600, 20, 0, 0, "Score 600, collect 20 coins and win the final fight", nullptr,
+     Boss{"Helvok", Story::FinalFight}},
 };
+
+// The character each release frees, as the release panel names it.
+std::string Freed(const char* unlocks) { return std::string(unlocks) == "Zep" ? "Zep and Zap" : unlocks; }
 
 const char* const endlessWorlds[] = {"Village", "Forest", "Mountain", "Underground", "Palace"};
 
-Level& AddLevel(const std::string& name, const std::string& sceneName, GameMode mode)
+Level& AddLevel(const std::string& name, const std::string& sceneName, const std::string& track, GameMode mode)
 {
     Level& level = Engine::Resources::AddAsset<Level>(name);
     level.sceneName = sceneName;
     level.gameMode = mode;
-    level.levelAsset = Engine::AddressableAssets::AssetReference(sceneName + "Track");
+    level.levelAsset = Engine::AddressableAssets::AssetReference(track + "Track");
     return level;
+}
+
+void SetUpBoss(Level& level, const StoryLevel& story)
+{
+    const Boss& boss = *story.boss;
+    level.enableBossLevel = true;
+    level.bossLevelAsset = Engine::AddressableAssets::AssetReference("ArenaTrack");
+    level.bossPrefabAsset = Engine::AddressableAssets::AssetReference(boss.prefab);
+    level.bossSprite = std::make_shared<const Engine::Sprite>(std::string(boss.prefab) + "Portrait");
+    if (!boss.release) {
+        return;
+    }
+    level.unlockSequence = true;
+    level.storySequence = *boss.release;
+    if (story.unlocks != nullptr) {
+        level.characterName = Freed(story.unlocks);
+        level.showcasePrefab = Engine::Prefab{std::string(story.unlocks) + "Showcase"};
+    }
 }
 
 void RegisterLevelAssets()
 {
-    int unlocksAt = 1;
-    for (const StoryLevel& story : storyLevels) {
-        Level& level = AddLevel(story.sceneName, story.sceneName, GameMode::Level);
+    const int count = static_cast<int>(std::size(storyLevels));
+    for (int i = 0; i < count; ++i) {
+        const StoryLevel& story = storyLevels[i];
+        Level& level = AddLevel(story.sceneName, story.sceneName, story.track, GameMode::Level);
         level.targetScore = story.targetScore;
         level.targetCoins = story.targetCoins;
         level.targetEnemiesKilled = story.targetEnemiesKilled;
         level.targetAbilityUse = story.targetAbilityUse;
         level.missionObjective = story.missionObjective;
-        level.characterUnlocksAt = unlocksAt++;
+        if (story.boss) {
+            SetUpBoss(level, story);
+        }
+        // The map counts the levels up to the next one that makes a character available.
+        int next = i;
+        while (next < count - 1 && (storyLevels[next].unlocks == nullptr || next == 0)) {
+            ++next;
+        }
+        level.characterUnlocksAt = std::max(next, 1);
+        if (storyLevels[next].unlocks != nullptr) {
+            level.characterObjective =
+                "Complete level " + std::to_string(next) + " to free " + Freed(storyLevels[next].unlocks);
+        }
     }
     for (const char* world : endlessWorlds) {
-        AddLevel(world, world, GameMode::Endless);
+        AddLevel(world, world, world, GameMode::Endless);
     }
 }
 
 // A level scene: its root with the level client and the "Environment" child it builds into. The
 // track templates are addressed "<scene>Track" by the level assets; the revive and finish pieces
 // and the scene's sky are the client's own references.
-Engine::GameObject& LevelRoot(const std::string& sceneName)
+Engine::GameObject& LevelRoot(const std::string& sceneName, const std::string& track)
 {
     Engine::GameObject& root = Engine::GameObject::Create(sceneName);
     Engine::GameObject::Create("Environment", &root.transform());
     auto& client = root.AddComponent<LevelClient>();
     client.saveMeSegmentAsset = Engine::AddressableAssets::AssetReference("SaveMeSegment");
     client.winSegmentAsset = Engine::AddressableAssets::AssetReference("WinSegment");
-    client.skyboxAsset = Engine::AddressableAssets::AssetReference(sceneName + "Sky");
+    client.skyboxAsset = Engine::AddressableAssets::AssetReference(track + "Sky");
     return root;
 }
 
@@ -90,11 +165,12 @@ void RegisterLevelScenes()
 {
     for (const StoryLevel& story : storyLevels) {
         const std::string name = story.sceneName;
-        Engine::SceneManager::RegisterScene(name, [name] { LevelRoot(name); });
+        const std::string track = story.track;
+        Engine::SceneManager::RegisterScene(name, [name, track] { LevelRoot(name, track); });
     }
     for (const char* world : endlessWorlds) {
         const std::string name = world;
-        Engine::SceneManager::RegisterScene(name, [name] { LevelRoot(name); });
+        Engine::SceneManager::RegisterScene(name, [name] { LevelRoot(name, name); });
     }
 }
 

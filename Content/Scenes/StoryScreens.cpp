@@ -85,8 +85,10 @@ const std::vector<Comic>& Comics()
         {"KokoReleaseComic", 3, BoardOf<ReleaseKoko>()},
         {"GrubReleaseComic", 3, BoardOf<ReleaseGrub>()},
         {"ZepZapReleaseComic", 3, BoardOf<ReleaseZepZap>()},
-        {"OrielReleaseComic", 3, BoardOf<ReleaseOriel>()},
-        // The final fight closes the story, so it counts the last level as completed too.
+        // Oriel is freed the level before the final fight: its comic pages as the other release
+        // comics, since the board that marks the story's end would send the next level's Next home.
+        {"OrielReleaseComic", 3, BoardOf<ReleaseZepZap>()},
+        // The final fight closes the story: its board counts the last level as completed.
         {"FinalFightComic", 3, BoardOf<ReleaseOriel>()},
     };
     return comics;

@@ -188,12 +188,15 @@ void EquipEnemy(Engine::GameObject& go, T& enemy, float resetDistance)
     enemy.defeatSfx.Reset(Clip("EnemyDefeat", 0.8f));
 }
 
+// Thrown from 15 ahead of the runner (or 20 behind it, in a witch segment) along the 60-unit
+// obstacle curves: a rock meets the runner low after about 0.6 s; a spear is fast enough to catch
+// up from behind.
 template <typename T>
-void EquipThrown(Engine::GameObject& go, T& thrown)
+void EquipThrown(Engine::GameObject& go, T& thrown, float curveSpeed)
 {
     thrown.resetDistance = 10.0f;
     thrown.damage = 5.0f;
-    thrown.curveSpeed = 1.0f;
+    thrown.curveSpeed = curveSpeed;
     thrown.crackSfx.Reset(Clip("RockCrack", 0.4f));
     thrown.trailVfx.Reset(&Engine::GameObject::Create("Trail", &go.transform()));
     Engine::GameObject& crack = Engine::GameObject::Create("Crack", &go.transform());
@@ -211,11 +214,11 @@ void RegisterThrownObjects()
         },
         true);
     Register<Dodgeable>(
-        "Rock", [](Engine::GameObject& go, Dodgeable& rock) { EquipThrown(go, rock); }, true);
+        "Rock", [](Engine::GameObject& go, Dodgeable& rock) { EquipThrown(go, rock, 0.2f); }, true);
     Register<Kickable>(
         "Spear",
         [](Engine::GameObject& go, Kickable& spear) {
-            EquipThrown(go, spear);
+            EquipThrown(go, spear, 0.5f);
             spear.spear.Reset(&Engine::GameObject::Create("SpearModel", &go.transform()));
         },
         true);
@@ -279,11 +282,20 @@ Engine::Vector3 CurveEnd(CurveOnLane lane)
     case CurveOnLane::SameLaneEnemy: return {0.0f, 0.0f, 12.0f};
     case CurveOnLane::LeftLaneEnemy: return {-4.0f, 0.0f, 12.0f};
     case CurveOnLane::RightLaneEnemy: return {4.0f, 0.0f, 12.0f};
-    case CurveOnLane::SameLaneObstacle: return {0.0f, 0.0f, 10.0f};
-    case CurveOnLane::LeftLaneObstacle: return {1.25f, 0.0f, 10.0f};
-    case CurveOnLane::RightLaneObstacle: return {-1.25f, 0.0f, 10.0f};
+    case CurveOnLane::SameLaneObstacle: return {0.0f, 0.0f, 60.0f};
+    case CurveOnLane::LeftLaneObstacle: return {1.25f, 0.0f, 60.0f};
+    case CurveOnLane::RightLaneObstacle: return {-1.25f, 0.0f, 60.0f};
     }
-    return {0.0f, 0.0f, 10.0f};
+    return {0.0f, 0.0f, 60.0f};
+}
+
+// Obstacle curves swing out to their lane early: a thrown thing meets the runner in its first
+// stretch, so it must be on its lane by then.
+Engine::Vector3 Control(CurveOnLane lane, Engine::Vector3 end)
+{
+    const bool thrown = lane == CurveOnLane::SameLaneObstacle || lane == CurveOnLane::LeftLaneObstacle ||
+                        lane == CurveOnLane::RightLaneObstacle;
+    return {end.x * (thrown ? 4.0f : 0.5f), 3.0f, end.z * 0.5f};
 }
 
 void RegisterCurves()
@@ -291,12 +303,12 @@ void RegisterCurves()
     for (CurveOnLane lane : laneCurves) {
         const std::string key = ToString(lane);
         const Engine::Vector3 end = CurveEnd(lane);
-        Engine::Resources::RegisterTemplate("Curve" + key, [key, end]() -> Engine::GameObject& {
+        Engine::Resources::RegisterTemplate("Curve" + key, [key, end, lane]() -> Engine::GameObject& {
             Engine::GameObject& go = Engine::GameObject::Create("Curve" + key);
             auto& curve = go.AddComponent<QuadraticCurve>();
             const std::pair<Engine::Ref<Engine::Transform>*, Engine::Vector3> nodes[] = {
                 {&curve.StartPoint, Engine::Vector3::zero()},
-                {&curve.ControlPoint, {end.x * 0.5f, 3.0f, end.z * 0.5f}},
+                {&curve.ControlPoint, Control(lane, end)},
                 {&curve.EndPoint, end}};
             for (const auto& [node, at] : nodes) {
                 Engine::GameObject& point = Engine::GameObject::Create("Point", &go.transform());

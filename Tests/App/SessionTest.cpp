@@ -498,10 +498,10 @@ TEST_F(PlayerSession, BadInputEndsWithCodeTwoAndSaysWhy)
 
     App::Options missing = Base();
     missing.plan = App::Options::Plan::Level;
-    missing.level = 9;
+    missing.level = 40;
     missing.unlock = true;
     EXPECT_EQ(Play(missing), App::Session::BadInput);
-    EXPECT_THAT(err.str(), HasSubstr("there is no level 9"));
+    EXPECT_THAT(err.str(), HasSubstr("there is no level 40"));
 }
 
 TEST_F(PlayerSession, ACharacterIsChosenOnItsScreenWithAnUpgradeTheCoinsAllowAndTheRunLoadsIt)

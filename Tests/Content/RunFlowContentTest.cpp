@@ -55,7 +55,7 @@ protected:
     std::vector<std::string> loaded;
 };
 
-TEST_F(RunFlowContent, TheHomeSceneHoldsTheRunManagersWithTheTutorialThreeLevelsAndTheFiveWorlds)
+TEST_F(RunFlowContent, TheHomeSceneHoldsTheRunManagersWithTheStoryLevelsAndTheFiveWorlds)
 {
     LevelManager* level = LevelManager::Instance();
     ASSERT_NE(level, nullptr);
@@ -64,7 +64,11 @@ TEST_F(RunFlowContent, TheHomeSceneHoldsTheRunManagersWithTheTutorialThreeLevels
     ASSERT_NE(ScreenManager::Instance(), nullptr);
     ASSERT_NE(ScreenManager::Instance()->LoadingScreen(), nullptr);
     EXPECT_FALSE(ScreenManager::Instance()->LoadingScreen()->gameObject().activeSelf());
-    EXPECT_THAT(SceneNames(level->levels), ElementsAre("Level1", "Level2", "Level3", "Level4"));
+    std::vector<std::string> story;
+    for (int i = 1; i <= 17; ++i) {
+        story.push_back("Level" + std::to_string(i));
+    }
+    EXPECT_EQ(SceneNames(level->levels), story);
     EXPECT_THAT(SceneNames(level->endless), ElementsAre("Village", "Forest", "Mountain", "Underground", "Palace"));
 }
 
@@ -72,7 +76,8 @@ TEST_F(RunFlowContent, EveryLevelAndWorldLoadsFromHomeAndTheManagersSurviveTheWa
 {
     LevelManager* level = LevelManager::Instance();
     std::size_t runs = 0;
-    for (int index = 0; index < 4; ++index) {
+    const int storyLevels = static_cast<int>(level->levels.size());
+    for (int index = 0; index < storyLevels; ++index) {
         PlayerData::SetCurrentLevel(index);
         level->currentMode = GameMode::Level;
         level->LoadGame();
@@ -88,8 +93,14 @@ TEST_F(RunFlowContent, EveryLevelAndWorldLoadsFromHomeAndTheManagersSurviveTheWa
         level->LoadHome({});
         Seconds(4);
     }
-    EXPECT_THAT(loaded, ElementsAre("Level1", "Level2", "Level3", "Level4", "Village", "Forest", "Mountain",
-                                    "Underground", "Palace"));
+    std::vector<std::string> expected;
+    for (int i = 1; i <= storyLevels; ++i) {
+        expected.push_back("Level" + std::to_string(i));
+    }
+    for (const char* world : {"Village", "Forest", "Mountain", "Underground", "Palace"}) {
+        expected.push_back(world);
+    }
+    EXPECT_EQ(loaded, expected);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Home");
     EXPECT_EQ(LevelManager::Instance(), level);
     EXPECT_EQ(World::FindObjectsOfType<LevelManager>(true).size(), 1u);

@@ -83,7 +83,8 @@ TEST_F(StoryContent, TheLevelsStartWithTheTutorialAndTheirMissionsAskForEveryKin
         }
         EXPECT_FALSE(level->missionObjective.empty()) << level->sceneName;
     }
-    EXPECT_THAT(scenes, testing::ElementsAre("Level1", "Level2", "Level3", "Level4"));
+    ASSERT_EQ(scenes.size(), 17u);
+    EXPECT_EQ(scenes.front(), "Level1");
     EXPECT_EQ(kinds, (std::set<std::string>{"score", "coins", "enemies", "ability"}));
 }
 

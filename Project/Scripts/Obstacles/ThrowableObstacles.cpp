@@ -66,8 +66,14 @@ Engine::Routine ThrowableObstacles::Throw()
         _flight = curve->Capture();
         _flightCurve.Reset(curve);
         float t = 0.0f;
-        // A flight ends at t = 1 at the latest, where the point is exactly the end point.
-        while (transform().position().z > _flight->end.z && t < 1.0f) {
+        // A flight ends at t = 1 at the latest, where the point is exactly the end point. It runs
+        // down the track from a boss ahead of the runner, up the track from one behind it.
+        const bool down = _flight->end.z <= _flight->start.z;
+        const auto short_of_end = [this, down] {
+            const float z = transform().position().z;
+            return down ? z > _flight->end.z : z < _flight->end.z;
+        };
+        while (short_of_end() && t < 1.0f) {
             t += curveSpeed * Engine::Time::deltaTime();
             StepTo(_flight->evaluate(t));
             co_await Engine::NextFrame{};
@@ -125,8 +131,9 @@ void ThrowableObstacles::LateUpdate()
     if (level == nullptr || !level->IsLevelPlaying() || player == nullptr || !player->HasCharacter()) {
         return;
     }
-    // A kicked object is on its way to the boss, however far the runner has run during the kick.
-    const bool passed = !IsCollided && transform().position().z < player->Position().z - resetDistance;
+    // A kicked object is on its way to the boss, however far the runner has run during the kick; one
+    // still in its throw may come from behind the runner (a boss in a witch segment) to catch it up.
+    const bool passed = !IsCollided && !IsFlying() && transform().position().z < player->Position().z - resetDistance;
     if (player->IsDead() || passed) {
         gameObject().SetActive(false);
     }
