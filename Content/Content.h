@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace QVR::RemoteContent {
 class RemoteContent;
@@ -36,6 +38,8 @@ void RegisterCharacters();
 
 // The story and endless level assets with their scenes, and the run managers of the home scene.
 void RegisterRunFlow();
+// The story levels' scene names, in level order: they ship with the app.
+std::vector<std::string> StoryLevelScenes();
 
 // The named sound clips, and the persistent camera rig and sound player of the home scene.
 void RegisterSounds();

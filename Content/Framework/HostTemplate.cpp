@@ -68,8 +68,11 @@ QVR::RemoteContent::RemoteContent& RemoteContentModule()
     auto& module = LoadModule<QVR::RemoteContent::RemoteContent>("RemoteContent");
     if (fresh) {
         module.BuildVersion = "c0ntent-1.0";
-        module.InBuiltScenes = {"Scenes/Home.scene",   "Scenes/Village.scene", "Scenes/Level1.scene",
-                                "Scenes/Level2.scene", "Scenes/Level3.scene",  "Scenes/Level4.scene"};
+        // The home, the first world and every story level.
+        module.InBuiltScenes = {"Scenes/Home.scene", "Scenes/Village.scene"};
+        for (const std::string& scene : StoryLevelScenes()) {
+            module.InBuiltScenes.push_back("Scenes/" + scene + ".scene");
+        }
     }
     return module;
 }

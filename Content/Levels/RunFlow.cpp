@@ -218,6 +218,15 @@ void AddRunManagers()
 
 } // namespace
 
+std::vector<std::string> StoryLevelScenes()
+{
+    std::vector<std::string> scenes;
+    for (const StoryLevel& story : storyLevels) {
+        scenes.emplace_back(story.sceneName);
+    }
+    return scenes;
+}
+
 // The level assets, the level scenes, and the run managers, which join the home scene each time it
 // loads (copies brought by a later load remove themselves, as the managers do).
 void RegisterRunFlow()

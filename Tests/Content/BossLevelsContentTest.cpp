@@ -153,7 +153,7 @@ TEST_F(BossLevelsContent, TheCampaignHasEveryBossKindEveryReleaseAndTheFinalFigh
 
 TEST_F(BossLevelsContent, TheFirstBossIsKickedToDefeatThenPipsComicAndReleasePanelLeadToTheLevelComplete)
 {
-    FightAt(5);
+    ASSERT_NO_FATAL_FAILURE(FightAt(5));
     EXPECT_NE(dynamic_cast<ZhurikWeak*>(boss), nullptr);
     EXPECT_FALSE(boss->runAway);
     PlayUntil([this] { return Current() == BaseScreen::StorySequence(); }, 60.0);
@@ -179,7 +179,7 @@ TEST_F(BossLevelsContent, TheFirstBossIsKickedToDefeatThenPipsComicAndReleasePan
 
 TEST_F(BossLevelsContent, ZhurikNormalRunsAwayWhenNearlyBeatenAndTheLevelEndsWithoutAComic)
 {
-    FightAt(7);
+    ASSERT_NO_FATAL_FAILURE(FightAt(7));
     auto* zhurik = dynamic_cast<ZhurikNormal*>(boss);
     ASSERT_NE(zhurik, nullptr);
     EXPECT_TRUE(zhurik->runAway);
@@ -194,7 +194,7 @@ TEST_F(BossLevelsContent, ZhurikNormalRunsAwayWhenNearlyBeatenAndTheLevelEndsWit
 
 TEST_F(BossLevelsContent, HelvokTurnsTheWitchChaseOnInItsLastBandAndTheFinalFightEndsTheStory)
 {
-    FightAt(16);
+    ASSERT_NO_FATAL_FAILURE(FightAt(16));
     ASSERT_NE(dynamic_cast<Helvok*>(boss), nullptr);
     bool chased = false;
     const std::function<void()> count = each;
