@@ -91,10 +91,10 @@ void Dialogbox::Awake()
     ok.Reset(LabelIn(btnOk.get()));
     cancel.Reset(LabelIn(btnCancel.get()));
     if (btnOk) {
-        okClick_ = btnOk->onClick.Subscribe([this] { optionSelected = Option::OK; }, this);
+        okClick_ = btnOk->onClick.Listen([this] { optionSelected = Option::OK; });
     }
     if (btnCancel) {
-        cancelClick_ = btnCancel->onClick.Subscribe([this] { optionSelected = Option::CANCEL; }, this);
+        cancelClick_ = btnCancel->onClick.Listen([this] { optionSelected = Option::CANCEL; });
     }
 }
 

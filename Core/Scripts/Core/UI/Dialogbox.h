@@ -49,8 +49,8 @@ protected:
     void Update() override;
 
 private:
-    std::uint64_t okClick_ = 0;
-    std::uint64_t cancelClick_ = 0;
+    Engine::Subscription okClick_;
+    Engine::Subscription cancelClick_;
 };
 
 std::string ToString(Dialogbox::Option option);
