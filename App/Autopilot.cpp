@@ -4,6 +4,8 @@
 #include "App/BossFight.h"
 #include "App/CharacterPlan.h"
 
+#include "Core/Scripts/Core/Modules/Ads_Core.h"
+#include "Core/Scripts/Core/UI/AsyncOperationUI.h"
 #include "Project/Scripts/Collectables/Collectable.h"
 #include "Project/Scripts/Core/BaseScreen.h"
 #include "Project/Scripts/Core/Character.h"
@@ -43,6 +45,8 @@ namespace {
 // A finger is not instant: a press at most every quarter second, and a moment to look at a new
 // screen before pressing on it.
 constexpr double PressInterval = 0.25;
+// The debug build's full-screen test ad.
+constexpr const char* TestAd = "QVRManager/Editor Test Ad";
 constexpr double ScreenSettle = 0.4;
 constexpr double LaneChangeCooldown = 0.35;
 constexpr double DoubleTapCooldown = 1.5;
@@ -143,6 +147,7 @@ void Autopilot::UseTheMenus(double now)
     const std::string screen = current != nullptr ? current->gameObject().name() : "";
     if (screen != screen_) {
         screen_ = screen;
+        watchedAd_ = false;
         screenSince_ = now;
     }
     if (now - lastPress_ < PressInterval || now - screenSince_ < ScreenSettle) {
@@ -153,8 +158,19 @@ void Autopilot::UseTheMenus(double now)
         screenSince_ = now;
         return;
     }
+    // A test ad covers the whole screen: take the reward it offers, else close it.
+    bool pressed = Visible(TestAd) &&
+                   (PressPath(std::string(TestAd) + "/Grant Reward") || PressPath(std::string(TestAd) + "/Close"));
+    if (pressed) {
+        lastPress_ = now;
+        return;
+    }
+    // The please-wait overlay of an ad on its way takes no presses.
+    if (const auto* overlay = QVR::Core::UI::AsyncOperationUI::Current(); overlay != nullptr && overlay->IsShowing()) {
+        return;
+    }
     // A dialog sits over everything: read it and take its one answer ("Ok", "CLOSE").
-    bool pressed = Visible("UI/DialogBox/PopUp/Default") && PressPath("UI/DialogBox/PopUp/Default");
+    pressed = Visible("UI/DialogBox/PopUp/Default") && PressPath("UI/DialogBox/PopUp/Default");
     if (!pressed) {
         pressed = Visible("UI/Screens/PrivacyPolicy") && PressPath("UI/Screens/PrivacyPolicy/Agree");
     }
@@ -243,11 +259,16 @@ bool Autopilot::UseTheScreen(const std::string& screen)
         return PressNamed("UI/Screens/StorySequence", {"Next", "Skip", "Continue", "Play"});
     }
     if (screen == "SaveMe") {
-        // Revive with gems when the wallet holds the price; else let the countdown run out.
+        // Revive with gems when the wallet holds the price, else with a rewarded ad when one is
+        // ready (once per offer); else let the countdown run out.
         const double price = Count(Text("UI/Screens/SaveMe/Price"));
         const double gems = Count(Text("UI/Screens/SaveMe/TotalGems"));
         if (price > 0.0 && gems >= price) {
             return PressPath("UI/Screens/SaveMe/UseGems");
+        }
+        if (!watchedAd_ && QVR::Core::Modules::Ads_Core::IsRewardedAdReady()) {
+            watchedAd_ = PressPath("UI/Screens/SaveMe/WatchAd");
+            return watchedAd_;
         }
         return false;
     }

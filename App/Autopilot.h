@@ -75,6 +75,8 @@ private:
     bool characterPressed_ = false;
     bool avatarPressed_ = false;
     bool upgradePressed_ = false;
+    // The revive offer's ad was asked for on this screen.
+    bool watchedAd_ = false;
 
     std::string screen_;
     double screenSince_ = 0.0;

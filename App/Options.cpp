@@ -120,6 +120,10 @@ std::string Usage()
            "  --log-mask N      the framework's log context mask for this session\n"
            "  --version         the player's version\n"
            "  --offline         play as a device without network (no loopback services, no probe answer)\n"
+           "  --no-fill         no ad network fills: every ad load answers \"No Fill\" and no test ads\n"
+           "                    show (default: the ad SDK fills each load after a second)\n"
+           "  --test-ads        play as a debug build: the test ad network serves every ad, and the\n"
+           "                    autopilot takes its \"Grant Reward\" or presses \"Close\"\n"
            "  --content-dir DIR the content store to serve for the downloadable worlds (default " +
            DefaultContentDir() +
            ")\n"
@@ -140,7 +144,9 @@ std::string Usage()
            "A press at a path that names no object is a bad script; a press that cannot count says why.\n"
            "\n"
            "Account kinds: screen, dialog, panels, loading, press, gesture, script, tutorial, run, result,\n"
-           "analytics, wallet, error (something went wrong), fallback (a designed fallback of this machine:\n"
+           "analytics (ad requests, loads, impressions and revenue among them), ad (a full-screen ad on\n"
+           "screen and closed, with its reward), wallet, error (something went wrong), fallback (a designed fallback "
+           "of this machine:\n"
            "the Java bridge without its native library, the network-off notice), log (with --log), stuck,\n"
            "session, save.\n"
            "\n"
@@ -148,6 +154,15 @@ std::string Usage()
            "the plan not done in time, the save not written); 2 bad arguments, a bad script (the message\n"
            "names the line) or a level the save has not unlocked; 3 (scripts/play) the player could not\n"
            "be built; 4 the data folder is in use by another session (one session at a time over a save).\n";
+}
+
+std::string DefaultBackendDir()
+{
+#ifdef QVR_BACKEND_DIR
+    return QVR_BACKEND_DIR;
+#else
+    return "backend";
+#endif
 }
 
 std::string DefaultContentDir()
@@ -255,6 +270,10 @@ ParseResult ParseOptions(int argc, const char* const* argv)
             o.contentDir = std::string(v);
         } else if (arg == "--offline") {
             o.offline = true;
+        } else if (arg == "--no-fill") {
+            o.noFill = true;
+        } else if (arg == "--test-ads") {
+            o.testAds = true;
         } else if (arg == "--log-mask") {
             if (!value(v)) return result;
             int mask = 0;

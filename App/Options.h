@@ -7,6 +7,8 @@ namespace App {
 
 // The content store built with the player.
 std::string DefaultContentDir();
+// The backend's documents the loopback host answers with (the project's Content/Backend).
+std::string DefaultBackendDir();
 
 struct Options {
     // What the session plays: the menus from the save's state on (default), one story level, or one
@@ -29,6 +31,8 @@ struct Options {
     std::optional<int> logMask;
     bool offline = false;                         // play as a device without network: no loopback host, no reachability
     std::string contentDir = DefaultContentDir(); // the content store the loopback host serves
+    bool noFill = false;                          // no ad network fills: the SDK answers "No Fill", no test ads
+    bool testAds = false;                         // a debug build whose test ad network serves the ads
     bool json = false;
     bool log = false; // the engine's plain log lines join the account
     bool help = false;

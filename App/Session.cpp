@@ -1,6 +1,9 @@
 #include "App/Session.h"
 
+#include "App/AdsDevice.h"
+#include "App/AdsWatch.h"
 #include "App/Autopilot.h"
+#include "App/BackendService.h"
 #include "App/CharacterPlan.h"
 #include "App/ContentWatch.h"
 #include "App/DataFolderLock.h"
@@ -10,6 +13,7 @@
 
 #include "Content/Content.h"
 #include "Core/Scripts/Core/Networking/InternetConnectivity.h"
+#include "Core/Scripts/CoreConfig.h"
 #include "Core/Scripts/QVRManager.h"
 #include "RemoteContent/Scripts/RemoteContent.h"
 #include "Project/Scripts/Core/LevelManager.h"
@@ -194,7 +198,9 @@ int Session::PlannedRunsEnded() const
 
 bool Session::PlanDone(double now) const
 {
-    return runsEndedAt_ >= 0.0 && now - runsEndedAt_ >= SettleSeconds && RestingScreen(account_.Screen());
+    // An ad after the last run is part of the session: it ends once the ad has closed.
+    return runsEndedAt_ >= 0.0 && now - runsEndedAt_ >= SettleSeconds && RestingScreen(account_.Screen()) &&
+           !AdsWatch::AdShowing();
 }
 
 int Session::Play()
@@ -206,6 +212,7 @@ int Session::Play()
     }
     Autopilot autopilot(finger, account_);
     ContentWatch content(account_);
+    AdsWatch ads(account_);
     Autopilot::Goal goal;
     goal.level = options_.plan == Options::Plan::Level ? options_.level : -1;
     goal.world = options_.plan == Options::Plan::Endless ? options_.world : "";
@@ -278,6 +285,9 @@ int Session::StartServices()
 {
     QVR::RemoteContent::RemoteContent* content = &Content::RemoteContentModule();
     Engine::AddressableAssets::AssetCatalog::SetDownloadSpeed(ContentBytesPerFrame);
+    // Test ads come with a debug build, whose test network is always ready and so serves every ad.
+    Engine::Application::SetIsDebugBuild(options_.testAds);
+    AdsDevice::Script(!options_.noFill);
     if (options_.offline) {
         Engine::Reachability::SetInternetReachability(Engine::NetworkReachability::NotReachable);
         if (content != nullptr) {
@@ -290,6 +300,11 @@ int Session::StartServices()
         err_ << "qvr_play: " << host_.Error() << " (--content-dir)\n";
         return BadInput;
     }
+    if (std::string error; !BackendService::Install(host_, DefaultBackendDir(), error)) {
+        failure_ = "the loopback backend could not start: " + error;
+        err_ << "qvr_play: " << failure_ << "\n";
+        return GameFailed;
+    }
     if (!host_.Start()) {
         failure_ = "the loopback services could not start: " + host_.Error();
         err_ << "qvr_play: " << failure_ << "\n";
@@ -297,6 +312,7 @@ int Session::StartServices()
     }
     Engine::HttpClient::SetAwaitedTransfers(true);
     QVR::Core::Utils::InternetConnectivity::SetProbeAddress(host_.BaseUrl() + "/");
+    Content::CoreConfigModule().PreConfigMetadataUrl = host_.BaseUrl() + BackendService::PreConfigPath;
     if (content != nullptr) {
         content->loadPath = host_.ContentUrl();
     }

@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+namespace QVR {
+class CoreConfig;
+}
+namespace QVR::Ads {
+class AdManager;
+}
 namespace QVR::RemoteContent {
 class RemoteContent;
 }
@@ -30,6 +36,13 @@ void RegisterFramework();
 // The remote-content module asset of the host (made on first use): its loadPath is the content
 // store's address, which the player or a test gives.
 QVR::RemoteContent::RemoteContent& RemoteContentModule();
+
+// The core configuration module asset of the host (made on first use); the player points its
+// backend address at its own loopback host.
+QVR::CoreConfig& CoreConfigModule();
+
+// The ads module asset of the host with its ad networks (made on first use).
+QVR::Ads::AdManager& AdsModule();
 
 // The runner's animation controller asset "RunnerAnimator" and the character templates using it.
 void RegisterRunnerAnimator();

@@ -3,6 +3,7 @@
 #include "Analytics_Android/Scripts/AnalyticsManager.h"
 #include "Analytics_Solar/Scripts/SolarImpl.h"
 
+#include "Core/Scripts/Core/Ads/AdManager.h"
 #include "Core/Scripts/Core/UI/Dialogbox.h"
 #include "Core/Scripts/CoreConfig.h"
 #include "CrossPromotions/Scripts/PromotionManager.h"
@@ -77,6 +78,8 @@ QVR::RemoteContent::RemoteContent& RemoteContentModule()
     return module;
 }
 
+QVR::CoreConfig& CoreConfigModule() { return LoadModule<QVR::CoreConfig>("CoreConfig"); }
+
 namespace {
 
 // The framework dialog's template: a panel with the message and the two buttons.
@@ -114,9 +117,10 @@ void RegisterFramework()
         scaler.SetReferenceResolution({1080.0f, 1920.0f});
         auto& host = root.AddComponent<QVR::QVRManager>();
         // The host's module list, in start-up order.
-        host.modules.emplace_back(&LoadModule<QVR::CoreConfig>("CoreConfig"));
+        host.modules.emplace_back(&CoreConfigModule());
         host.modules.emplace_back(&LoadModule<QVR::RemoteConfig::RemoteConfig>("RemoteConfig"));
         host.modules.emplace_back(&RemoteContentModule());
+        host.modules.emplace_back(&AdsModule());
         host.modules.emplace_back(&LoadModule<QVR::Analytics::SolarImpl>("SolarImpl"));
         host.modules.emplace_back(&LoadModule<com::quorvel::analytics::android::AnalyticsManager>("AnalyticsManager"));
         return root;

@@ -50,6 +50,7 @@ struct SdkState : Subsystem {
     std::map<std::string, std::deque<AdsSdk::BannerScript>> banners;
     std::optional<AdsSdk::LoadScript> defaultLoad;
     std::optional<AdsSdk::ShowScript> defaultShow;
+    std::map<std::string, AdsSdk::ShowScript> placementShows;
     std::optional<AdsSdk::BannerScript> defaultBanner;
     std::map<std::string, int> loadCounts;
     std::map<std::string, int> showCounts;
@@ -208,7 +209,9 @@ std::shared_ptr<Task<ShowResult>> FullscreenAd::Show()
         return fail("Another ad is showing");
     }
     ++s.showCounts[placementId_];
-    const std::optional<AdsSdk::ShowScript> script = Take(s.shows, placementId_, s.defaultShow);
+    const auto own = s.placementShows.find(placementId_);
+    const std::optional<AdsSdk::ShowScript> script =
+        Take(s.shows, placementId_, own != s.placementShows.end() ? own->second : s.defaultShow);
     if (!script) {
         return fail("No show scripted for placement " + placementId_);
     }
@@ -376,6 +379,10 @@ void AdsSdk::ScriptBanner(const std::string& placementId, BannerScript script)
 
 void AdsSdk::SetDefaultLoad(std::optional<LoadScript> script) { SdkState::Get().defaultLoad = std::move(script); }
 void AdsSdk::SetDefaultShow(std::optional<ShowScript> script) { SdkState::Get().defaultShow = std::move(script); }
+void AdsSdk::SetDefaultShow(const std::string& placementId, ShowScript script)
+{
+    SdkState::Get().placementShows[placementId] = std::move(script);
+}
 void AdsSdk::SetDefaultBanner(std::optional<BannerScript> script) { SdkState::Get().defaultBanner = std::move(script); }
 void AdsSdk::SetStartDelay(double seconds) { SdkState::Get().startDelay = std::max(0.0, seconds); }
 void AdsSdk::SetStartError(std::optional<std::string> error) { SdkState::Get().startError = std::move(error); }

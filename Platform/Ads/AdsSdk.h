@@ -178,6 +178,8 @@ public:
     static void ScriptBanner(const std::string& placementId, BannerScript script);
     static void SetDefaultLoad(std::optional<LoadScript> script);
     static void SetDefaultShow(std::optional<ShowScript> script);
+    // The default of one placement, ahead of the common one.
+    static void SetDefaultShow(const std::string& placementId, ShowScript script);
     static void SetDefaultBanner(std::optional<BannerScript> script);
     static void SetStartDelay(double seconds);
     static void SetStartError(std::optional<std::string> error);

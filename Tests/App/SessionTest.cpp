@@ -344,6 +344,7 @@ TEST_F(PlayerSession, AfterADeathTheAutopilotRevivesWithGemsWhileTheWalletHoldsT
     options.plan = App::Options::Plan::Endless;
     options.world = "Village";
     options.unlock = true; // the save's wallet starts with 5 gems; a first revive costs 4, the next 8
+    options.noFill = true; // no rewarded ad to revive with either
 
     int floods = 0;
     session = std::make_unique<App::Session>(options, out, err);

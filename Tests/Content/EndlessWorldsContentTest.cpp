@@ -92,7 +92,15 @@ TEST_P(EndlessWorldsContent, TheWorldLoadsItsTrackAndSkyAndRunsThroughRingWraps)
     EXPECT_FALSE(player.IsDead());
     EXPECT_GT(player.Inventory().coins, 20);
     EXPECT_GE(player.Inventory().gems, 1);
-    EXPECT_THAT(log.Messages(LogType::Error), testing::IsEmpty());
+    // Nothing fills the ad SDK's loads here, and each failed load is an error of the ads channel;
+    // the world's own lines are what counts.
+    std::vector<std::string> errors;
+    for (const std::string& line : log.Messages(LogType::Error)) {
+        if (!line.starts_with("[Ads] ")) {
+            errors.push_back(line);
+        }
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
     EXPECT_THAT(log.Messages(LogType::Exception), testing::IsEmpty());
 }
 
