@@ -1,5 +1,6 @@
 #include "App/Finger.h"
 
+#include "Platform/Engine/TextForm.h"
 #include "Platform/Engine/Application.h"
 
 namespace App {
@@ -22,16 +23,14 @@ Engine::Touch At(Engine::TouchPhase phase, Engine::Vector2 position)
 
 } // namespace
 
-std::string ToString(Finger::Swipe direction)
-{
-    switch (direction) {
-    case Finger::Swipe::Up: return "up";
-    case Finger::Swipe::Down: return "down";
-    case Finger::Swipe::Left: return "left";
-    case Finger::Swipe::Right: return "right";
-    }
-    return "up";
-}
+namespace {
+constexpr auto FingerSwipeTexts = Engine::TextsOf<Finger::Swipe>({{Finger::Swipe::Up, "up"},
+                                                                  {Finger::Swipe::Down, "down"},
+                                                                  {Finger::Swipe::Left, "left"},
+                                                                  {Finger::Swipe::Right, "right"}});
+} // namespace
+
+std::string ToString(Finger::Swipe direction) { return Engine::TextForm::Enum(FingerSwipeTexts, direction, "up"); }
 
 void Finger::SwipeTo(Swipe direction)
 {

@@ -1,5 +1,7 @@
 #include "App/Script.h"
 
+#include "Platform/Engine/TextForm.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -87,18 +89,17 @@ std::string ParseLine(std::string_view text, ScriptStep& step)
 
 } // namespace
 
-std::string ToString(ScriptStep::Action action)
-{
-    switch (action) {
-    case ScriptStep::Action::Press: return "press";
-    case ScriptStep::Action::Swipe: return "swipe";
-    case ScriptStep::Action::DoubleTap: return "doubletap";
-    case ScriptStep::Action::Back: return "back";
-    case ScriptStep::Action::Wait: return "wait";
-    case ScriptStep::Action::End: return "end";
-    }
-    return "end";
-}
+namespace {
+constexpr auto ScriptStepActionTexts =
+    Engine::TextsOf<ScriptStep::Action>({{ScriptStep::Action::Press, "press"},
+                                         {ScriptStep::Action::Swipe, "swipe"},
+                                         {ScriptStep::Action::DoubleTap, "doubletap"},
+                                         {ScriptStep::Action::Back, "back"},
+                                         {ScriptStep::Action::Wait, "wait"},
+                                         {ScriptStep::Action::End, "end"}});
+} // namespace
+
+std::string ToString(ScriptStep::Action action) { return Engine::TextForm::Enum(ScriptStepActionTexts, action, "end"); }
 
 Script Script::Parse(const std::string& fileName, const std::string& text)
 {

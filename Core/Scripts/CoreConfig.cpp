@@ -1,5 +1,7 @@
 #include "Core/Scripts/CoreConfig.h"
 
+#include "Platform/Engine/TextForm.h"
+
 #include "Core/Scripts/Core/Utils/NexoUtils.h"
 #include "Core/Scripts/Core/Utils/NotificationManager.h"
 #include "Core/Scripts/QVRManager.h"
@@ -59,18 +61,17 @@ std::string CoreConfig::GetDeveloperPageURL() const { return DeveloperPageUrl; }
 
 void CoreConfig::SetCoppa() { COPPA = !COPPA; }
 
-const char* ToString(CoreConfig::Platform value)
-{
-    switch (value) {
-    case CoreConfig::Platform::Google_PlayStore: return "Google_PlayStore";
-    case CoreConfig::Platform::Amazon_AppStore: return "Amazon_AppStore";
-    case CoreConfig::Platform::Apple_AppStore: return "Apple_AppStore";
-    case CoreConfig::Platform::Unity_UDP: return "Unity_UDP";
-    case CoreConfig::Platform::LG_WebOS: return "LG_WebOS";
-    case CoreConfig::Platform::Yandex: return "Yandex";
-    case CoreConfig::Platform::FB_Instant: return "FB_Instant";
-    }
-    return "";
-}
+namespace {
+constexpr auto CoreConfigPlatformNames =
+    Engine::NamesOf<CoreConfig::Platform>({{CoreConfig::Platform::Google_PlayStore, "Google_PlayStore"},
+                                           {CoreConfig::Platform::Amazon_AppStore, "Amazon_AppStore"},
+                                           {CoreConfig::Platform::Apple_AppStore, "Apple_AppStore"},
+                                           {CoreConfig::Platform::Unity_UDP, "Unity_UDP"},
+                                           {CoreConfig::Platform::LG_WebOS, "LG_WebOS"},
+                                           {CoreConfig::Platform::Yandex, "Yandex"},
+                                           {CoreConfig::Platform::FB_Instant, "FB_Instant"}});
+} // namespace
+
+const char* ToString(CoreConfig::Platform value) { return Engine::TextForm::Enum(CoreConfigPlatformNames, value, ""); }
 
 } // namespace QVR

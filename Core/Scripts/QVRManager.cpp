@@ -481,48 +481,54 @@ void QVRManager::OnDestroy()
 
 // ---- enumeration names ----
 
+namespace {
+constexpr auto QVRManagerRuntimeTypeNames =
+    Engine::NamesOf<QVRManager::RuntimeType>({{QVRManager::RuntimeType::Other, "Other"},
+                                              {QVRManager::RuntimeType::Android, "Android"},
+                                              {QVRManager::RuntimeType::iOS, "iOS"},
+                                              {QVRManager::RuntimeType::WebGL, "WebGL"},
+                                              {QVRManager::RuntimeType::Windows, "Windows"},
+                                              {QVRManager::RuntimeType::MacOS, "MacOS"},
+                                              {QVRManager::RuntimeType::Linux, "Linux"},
+                                              {QVRManager::RuntimeType::tvOS, "tvOS"}});
+} // namespace
+
 const char* ToString(QVRManager::RuntimeType value)
 {
-    switch (value) {
-    case QVRManager::RuntimeType::Other: return "Other";
-    case QVRManager::RuntimeType::Android: return "Android";
-    case QVRManager::RuntimeType::iOS: return "iOS";
-    case QVRManager::RuntimeType::WebGL: return "WebGL";
-    case QVRManager::RuntimeType::Windows: return "Windows";
-    case QVRManager::RuntimeType::MacOS: return "MacOS";
-    case QVRManager::RuntimeType::Linux: return "Linux";
-    case QVRManager::RuntimeType::tvOS: return "tvOS";
-    }
-    return "";
+    return Engine::TextForm::Enum(QVRManagerRuntimeTypeNames, value, "");
 }
+
+namespace {
+constexpr auto QVRManagerAppStoreTypeNames =
+    Engine::NamesOf<QVRManager::AppStoreType>({{QVRManager::AppStoreType::Other, "Other"},
+                                               {QVRManager::AppStoreType::Amazon, "Amazon"},
+                                               {QVRManager::AppStoreType::Google, "Google"},
+                                               {QVRManager::AppStoreType::Apple, "Apple"},
+                                               {QVRManager::AppStoreType::LG, "LG"},
+                                               {QVRManager::AppStoreType::Samsung, "Samsung"},
+                                               {QVRManager::AppStoreType::Roku, "Roku"},
+                                               {QVRManager::AppStoreType::Yandex, "Yandex"},
+                                               {QVRManager::AppStoreType::FBInstant, "FBInstant"}});
+} // namespace
 
 const char* ToString(QVRManager::AppStoreType value)
 {
-    switch (value) {
-    case QVRManager::AppStoreType::Other: return "Other";
-    case QVRManager::AppStoreType::Amazon: return "Amazon";
-    case QVRManager::AppStoreType::Google: return "Google";
-    case QVRManager::AppStoreType::Apple: return "Apple";
-    case QVRManager::AppStoreType::LG: return "LG";
-    case QVRManager::AppStoreType::Samsung: return "Samsung";
-    case QVRManager::AppStoreType::Roku: return "Roku";
-    case QVRManager::AppStoreType::Yandex: return "Yandex";
-    case QVRManager::AppStoreType::FBInstant: return "FBInstant";
-    }
-    return "";
+    return Engine::TextForm::Enum(QVRManagerAppStoreTypeNames, value, "");
 }
+
+namespace {
+constexpr auto QVRManagerDeviceFormTypeNames =
+    Engine::NamesOf<QVRManager::DeviceFormType>({{QVRManager::DeviceFormType::Unknown, "Unknown"},
+                                                 {QVRManager::DeviceFormType::Mobile, "Mobile"},
+                                                 {QVRManager::DeviceFormType::Desktop, "Desktop"},
+                                                 {QVRManager::DeviceFormType::TV, "TV"},
+                                                 {QVRManager::DeviceFormType::Console, "Console"},
+                                                 {QVRManager::DeviceFormType::Server, "Server"}});
+} // namespace
 
 const char* ToString(QVRManager::DeviceFormType value)
 {
-    switch (value) {
-    case QVRManager::DeviceFormType::Unknown: return "Unknown";
-    case QVRManager::DeviceFormType::Mobile: return "Mobile";
-    case QVRManager::DeviceFormType::Desktop: return "Desktop";
-    case QVRManager::DeviceFormType::TV: return "TV";
-    case QVRManager::DeviceFormType::Console: return "Console";
-    case QVRManager::DeviceFormType::Server: return "Server";
-    }
-    return "";
+    return Engine::TextForm::Enum(QVRManagerDeviceFormTypeNames, value, "");
 }
 
 } // namespace QVR

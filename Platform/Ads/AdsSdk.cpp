@@ -1,5 +1,6 @@
 #include "Platform/Ads/AdsSdk.h"
 
+#include "Platform/Engine/TextForm.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Time.h"
@@ -16,18 +17,19 @@
 
 namespace Engine::Ads {
 
+namespace {
+constexpr auto ScreenLocationNames = Engine::NamesOf<ScreenLocation>({{ScreenLocation::TopLeft, "TopLeft"},
+                                                                      {ScreenLocation::TopCenter, "TopCenter"},
+                                                                      {ScreenLocation::TopRight, "TopRight"},
+                                                                      {ScreenLocation::Center, "Center"},
+                                                                      {ScreenLocation::BottomLeft, "BottomLeft"},
+                                                                      {ScreenLocation::BottomCenter, "BottomCenter"},
+                                                                      {ScreenLocation::BottomRight, "BottomRight"}});
+} // namespace
+
 const char* ToString(ScreenLocation location)
 {
-    switch (location) {
-    case ScreenLocation::TopLeft: return "TopLeft";
-    case ScreenLocation::TopCenter: return "TopCenter";
-    case ScreenLocation::TopRight: return "TopRight";
-    case ScreenLocation::Center: return "Center";
-    case ScreenLocation::BottomLeft: return "BottomLeft";
-    case ScreenLocation::BottomCenter: return "BottomCenter";
-    case ScreenLocation::BottomRight: return "BottomRight";
-    }
-    return "TopRight";
+    return Engine::TextForm::Enum(ScreenLocationNames, location, "TopRight");
 }
 
 struct SdkState : Subsystem {

@@ -1,5 +1,7 @@
 #include "Platform/Engine/Application.h"
 
+#include "Platform/Engine/TextForm.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -131,57 +133,61 @@ void Write(Facts& facts, T Facts::*field, T value)
 
 } // namespace
 
+namespace {
+constexpr auto RuntimePlatformNames =
+    Engine::NamesOf<RuntimePlatform>({{RuntimePlatform::Android, "Android"},
+                                      {RuntimePlatform::IPhonePlayer, "IPhonePlayer"},
+                                      {RuntimePlatform::WindowsPlayer, "WindowsPlayer"},
+                                      {RuntimePlatform::OSXPlayer, "OSXPlayer"},
+                                      {RuntimePlatform::LinuxPlayer, "LinuxPlayer"},
+                                      {RuntimePlatform::WebGLPlayer, "WebGLPlayer"},
+                                      {RuntimePlatform::tvOS, "tvOS"},
+                                      {RuntimePlatform::LinuxEditor, "LinuxEditor"},
+                                      {RuntimePlatform::Other, "Other"}});
+} // namespace
+
 std::string ToString(RuntimePlatform platform)
 {
-    switch (platform) {
-    case RuntimePlatform::Android: return "Android";
-    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-    case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
-    case RuntimePlatform::OSXPlayer: return "OSXPlayer";
-    case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
-    case RuntimePlatform::WebGLPlayer: return "WebGLPlayer";
-    case RuntimePlatform::tvOS: return "tvOS";
-    case RuntimePlatform::LinuxEditor: return "LinuxEditor";
-    case RuntimePlatform::Other: return "Other";
-    }
-    return "Other";
+    return Engine::TextForm::Enum(RuntimePlatformNames, platform, "Other");
 }
+
+namespace {
+constexpr auto ApplicationInstallModeNames =
+    Engine::NamesOf<ApplicationInstallMode>({{ApplicationInstallMode::Unknown, "Unknown"},
+                                             {ApplicationInstallMode::Store, "Store"},
+                                             {ApplicationInstallMode::DeveloperBuild, "DeveloperBuild"},
+                                             {ApplicationInstallMode::Adhoc, "Adhoc"},
+                                             {ApplicationInstallMode::Enterprise, "Enterprise"},
+                                             {ApplicationInstallMode::Editor, "Editor"}});
+} // namespace
 
 std::string ToString(ApplicationInstallMode mode)
 {
-    switch (mode) {
-    case ApplicationInstallMode::Unknown: return "Unknown";
-    case ApplicationInstallMode::Store: return "Store";
-    case ApplicationInstallMode::DeveloperBuild: return "DeveloperBuild";
-    case ApplicationInstallMode::Adhoc: return "Adhoc";
-    case ApplicationInstallMode::Enterprise: return "Enterprise";
-    case ApplicationInstallMode::Editor: return "Editor";
-    }
-    return "Unknown";
+    return Engine::TextForm::Enum(ApplicationInstallModeNames, mode, "Unknown");
 }
+
+namespace {
+constexpr auto ApplicationMemoryUsageNames =
+    Engine::NamesOf<ApplicationMemoryUsage>({{ApplicationMemoryUsage::Unknown, "Unknown"},
+                                             {ApplicationMemoryUsage::Low, "Low"},
+                                             {ApplicationMemoryUsage::Medium, "Medium"},
+                                             {ApplicationMemoryUsage::High, "High"},
+                                             {ApplicationMemoryUsage::Critical, "Critical"}});
+} // namespace
 
 std::string ToString(ApplicationMemoryUsage usage)
 {
-    switch (usage) {
-    case ApplicationMemoryUsage::Unknown: return "Unknown";
-    case ApplicationMemoryUsage::Low: return "Low";
-    case ApplicationMemoryUsage::Medium: return "Medium";
-    case ApplicationMemoryUsage::High: return "High";
-    case ApplicationMemoryUsage::Critical: return "Critical";
-    }
-    return "Unknown";
+    return Engine::TextForm::Enum(ApplicationMemoryUsageNames, usage, "Unknown");
 }
 
-std::string ToString(DeviceType type)
-{
-    switch (type) {
-    case DeviceType::Unknown: return "Unknown";
-    case DeviceType::Handheld: return "Handheld";
-    case DeviceType::Console: return "Console";
-    case DeviceType::Desktop: return "Desktop";
-    }
-    return "Unknown";
-}
+namespace {
+constexpr auto DeviceTypeNames = Engine::NamesOf<DeviceType>({{DeviceType::Unknown, "Unknown"},
+                                                              {DeviceType::Handheld, "Handheld"},
+                                                              {DeviceType::Console, "Console"},
+                                                              {DeviceType::Desktop, "Desktop"}});
+} // namespace
+
+std::string ToString(DeviceType type) { return Engine::TextForm::Enum(DeviceTypeNames, type, "Unknown"); }
 
 std::string Application::DefaultPersistentDataPath()
 {

@@ -1,5 +1,7 @@
 #include "Platform/Engine/DateTime.h"
 
+#include "Platform/Engine/TextForm.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -113,15 +115,12 @@ bool Expect(const std::string& text, std::size_t& pos, char c)
 
 } // namespace
 
-std::string ToString(DateTimeKind kind)
-{
-    switch (kind) {
-    case DateTimeKind::Unspecified: return "Unspecified";
-    case DateTimeKind::Utc: return "Utc";
-    case DateTimeKind::Local: return "Local";
-    }
-    return "Unspecified";
-}
+namespace {
+constexpr auto DateTimeKindNames = Engine::NamesOf<DateTimeKind>(
+    {{DateTimeKind::Unspecified, "Unspecified"}, {DateTimeKind::Utc, "Utc"}, {DateTimeKind::Local, "Local"}});
+} // namespace
+
+std::string ToString(DateTimeKind kind) { return Engine::TextForm::Enum(DateTimeKindNames, kind, "Unspecified"); }
 
 std::string ToString(DayOfWeek day)
 {

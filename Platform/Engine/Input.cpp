@@ -1,5 +1,6 @@
 #include "Platform/Engine/Input.h"
 
+#include "Platform/Engine/TextForm.h"
 #include "Platform/Engine/Log.h"
 
 #include <array>
@@ -92,17 +93,15 @@ bool AnyOfButton(const std::string& name, Test test)
 
 } // namespace
 
-std::string ToString(TouchPhase phase)
-{
-    switch (phase) {
-    case TouchPhase::Began: return "Began";
-    case TouchPhase::Moved: return "Moved";
-    case TouchPhase::Stationary: return "Stationary";
-    case TouchPhase::Ended: return "Ended";
-    case TouchPhase::Canceled: return "Canceled";
-    }
-    return "Began";
-}
+namespace {
+constexpr auto TouchPhaseNames = Engine::NamesOf<TouchPhase>({{TouchPhase::Began, "Began"},
+                                                              {TouchPhase::Moved, "Moved"},
+                                                              {TouchPhase::Stationary, "Stationary"},
+                                                              {TouchPhase::Ended, "Ended"},
+                                                              {TouchPhase::Canceled, "Canceled"}});
+} // namespace
+
+std::string ToString(TouchPhase phase) { return Engine::TextForm::Enum(TouchPhaseNames, phase, "Began"); }
 
 std::string ToString(KeyCode key)
 {

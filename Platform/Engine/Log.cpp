@@ -1,5 +1,7 @@
 #include "Platform/Engine/Log.h"
 
+#include "Platform/Engine/TextForm.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -21,17 +23,15 @@ Debug::Sink& CurrentSink()
 
 } // namespace
 
-const char* LogTypeName(LogType type)
-{
-    switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
-    }
-    return "Log";
-}
+namespace {
+constexpr auto LogTypeNames = Engine::NamesOf<LogType>({{LogType::Error, "Error"},
+                                                        {LogType::Assert, "Assert"},
+                                                        {LogType::Warning, "Warning"},
+                                                        {LogType::Log, "Log"},
+                                                        {LogType::Exception, "Exception"}});
+} // namespace
+
+const char* LogTypeName(LogType type) { return Engine::TextForm::Enum(LogTypeNames, type, "Log"); }
 
 void DefaultLogHandler::LogFormat(LogType type, const Object*, const std::string& message)
 {

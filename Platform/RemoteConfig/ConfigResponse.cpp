@@ -1,16 +1,20 @@
 #include "Platform/RemoteConfig/ConfigResponse.h"
 
+#include "Platform/Engine/TextForm.h"
+
 namespace Engine::RemoteConfig {
+
+namespace {
+constexpr auto ConfigRequestStatusNames =
+    Engine::NamesOf<ConfigRequestStatus>({{ConfigRequestStatus::None, "None"},
+                                          {ConfigRequestStatus::Pending, "Pending"},
+                                          {ConfigRequestStatus::Success, "Success"},
+                                          {ConfigRequestStatus::Failed, "Failed"}});
+} // namespace
 
 const char* ToString(ConfigRequestStatus status)
 {
-    switch (status) {
-    case ConfigRequestStatus::None: return "None";
-    case ConfigRequestStatus::Pending: return "Pending";
-    case ConfigRequestStatus::Success: return "Success";
-    case ConfigRequestStatus::Failed: return "Failed";
-    }
-    return "None";
+    return Engine::TextForm::Enum(ConfigRequestStatusNames, status, "None");
 }
 
 } // namespace Engine::RemoteConfig

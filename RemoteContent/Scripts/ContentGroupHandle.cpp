@@ -162,15 +162,17 @@ Engine::Routine ContentGroupHandle::DownloadRoutine(std::shared_ptr<ContentGroup
                        Engine::TextForm::Int(unloaded) + " assets loaded from them");
 }
 
+namespace {
+constexpr auto ContentGroupHandleStateNames =
+    Engine::NamesOf<ContentGroupHandle::State>({{ContentGroupHandle::State::Empty, "Empty"},
+                                                {ContentGroupHandle::State::Initialized, "Initialized"},
+                                                {ContentGroupHandle::State::Downloading, "Downloading"},
+                                                {ContentGroupHandle::State::Downloaded, "Downloaded"}});
+} // namespace
+
 std::string ToString(ContentGroupHandle::State state)
 {
-    switch (state) {
-    case ContentGroupHandle::State::Empty: return "Empty";
-    case ContentGroupHandle::State::Initialized: return "Initialized";
-    case ContentGroupHandle::State::Downloading: return "Downloading";
-    case ContentGroupHandle::State::Downloaded: return "Downloaded";
-    }
-    return Engine::TextForm::Int(static_cast<std::int32_t>(state));
+    return Engine::TextForm::Enum(ContentGroupHandleStateNames, state);
 }
 
 } // namespace QVR::RemoteContent

@@ -1,5 +1,6 @@
 #include "Platform/Engine/Addressables/Addressables.h"
 
+#include "Platform/Engine/TextForm.h"
 #include "Platform/Engine/Addressables/AddressablesState.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Time.h"
@@ -32,15 +33,12 @@ std::shared_ptr<detail::Operation<T>> NewOperation(OperationKind kind, const std
 
 std::string InvalidKey(const std::string& key) { return "Invalid key: no asset is registered under \"" + key + "\""; }
 
-const char* KindName(EntryKind kind)
-{
-    switch (kind) {
-    case EntryKind::Template: return "template";
-    case EntryKind::Material: return "material";
-    case EntryKind::Scene: return "scene";
-    }
-    return "asset";
-}
+namespace {
+constexpr auto EntryKindTexts = Engine::TextsOf<EntryKind>(
+    {{EntryKind::Template, "template"}, {EntryKind::Material, "material"}, {EntryKind::Scene, "scene"}});
+} // namespace
+
+const char* KindName(EntryKind kind) { return Engine::TextForm::Enum(EntryKindTexts, kind, "asset"); }
 
 // The key's entry when it is of the wanted kind, else the failure's text.
 std::optional<std::string> CheckEntry(const std::string& key, EntryKind wanted)

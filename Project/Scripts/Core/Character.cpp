@@ -1,5 +1,7 @@
 #include "Project/Scripts/Core/Character.h"
 
+#include "Platform/Engine/TextForm.h"
+
 #include "Project/Scripts/Core/AudioManager.h"
 #include "Project/Scripts/Core/BaseScreen.h"
 #include "Project/Scripts/Core/CameraManager.h"
@@ -38,18 +40,16 @@ constexpr float EffectSeconds = 0.5f;
 constexpr float EpicChargePlayback = 1.75f;
 } // namespace
 
-std::string ToString(Character::State state)
-{
-    switch (state) {
-    case Character::State::Idle: return "Idle";
-    case Character::State::Running: return "Running";
-    case Character::State::Switching: return "Switching";
-    case Character::State::Jumping: return "Jumping";
-    case Character::State::Sliding: return "Sliding";
-    case Character::State::Dead: return "Dead";
-    }
-    return std::to_string(static_cast<int>(state));
-}
+namespace {
+constexpr auto CharacterStateNames = Engine::NamesOf<Character::State>({{Character::State::Idle, "Idle"},
+                                                                        {Character::State::Running, "Running"},
+                                                                        {Character::State::Switching, "Switching"},
+                                                                        {Character::State::Jumping, "Jumping"},
+                                                                        {Character::State::Sliding, "Sliding"},
+                                                                        {Character::State::Dead, "Dead"}});
+} // namespace
+
+std::string ToString(Character::State state) { return Engine::TextForm::Enum(CharacterStateNames, state); }
 
 std::string Character::CurrentState() const { return ToString(_currentState); }
 

@@ -2,15 +2,13 @@
 
 #include "Platform/Engine/TextForm.h"
 
-std::string ToString(CurveOnLane curve)
-{
-    switch (curve) {
-    case CurveOnLane::SameLaneEnemy: return "SameLaneEnemy";
-    case CurveOnLane::LeftLaneEnemy: return "LeftLaneEnemy";
-    case CurveOnLane::RightLaneEnemy: return "RightLaneEnemy";
-    case CurveOnLane::SameLaneObstacle: return "SameLaneObstacle";
-    case CurveOnLane::LeftLaneObstacle: return "LeftLaneObstacle";
-    case CurveOnLane::RightLaneObstacle: return "RightLaneObstacle";
-    }
-    return Engine::TextForm::Int(static_cast<std::int32_t>(curve));
-}
+namespace {
+constexpr auto CurveOnLaneNames = Engine::NamesOf<CurveOnLane>({{CurveOnLane::SameLaneEnemy, "SameLaneEnemy"},
+                                                                {CurveOnLane::LeftLaneEnemy, "LeftLaneEnemy"},
+                                                                {CurveOnLane::RightLaneEnemy, "RightLaneEnemy"},
+                                                                {CurveOnLane::SameLaneObstacle, "SameLaneObstacle"},
+                                                                {CurveOnLane::LeftLaneObstacle, "LeftLaneObstacle"},
+                                                                {CurveOnLane::RightLaneObstacle, "RightLaneObstacle"}});
+} // namespace
+
+std::string ToString(CurveOnLane curve) { return Engine::TextForm::Enum(CurveOnLaneNames, curve); }

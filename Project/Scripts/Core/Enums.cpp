@@ -2,23 +2,23 @@
 
 #include "Platform/Engine/TextForm.h"
 
-std::string ToString(Enums::InputAction action)
-{
-    switch (action) {
-    case Enums::InputAction::UpSwipe: return "UpSwipe";
-    case Enums::InputAction::DownSwipe: return "DownSwipe";
-    case Enums::InputAction::LeftSwipe: return "LeftSwipe";
-    case Enums::InputAction::RightSwipe: return "RightSwipe";
-    case Enums::InputAction::DoubleTap: return "DoubleTap";
-    }
-    return Engine::TextForm::Int(static_cast<std::int32_t>(action));
-}
+namespace {
+constexpr auto EnumsInputActionNames =
+    Engine::NamesOf<Enums::InputAction>({{Enums::InputAction::UpSwipe, "UpSwipe"},
+                                         {Enums::InputAction::DownSwipe, "DownSwipe"},
+                                         {Enums::InputAction::LeftSwipe, "LeftSwipe"},
+                                         {Enums::InputAction::RightSwipe, "RightSwipe"},
+                                         {Enums::InputAction::DoubleTap, "DoubleTap"}});
+} // namespace
+
+std::string ToString(Enums::InputAction action) { return Engine::TextForm::Enum(EnumsInputActionNames, action); }
+
+namespace {
+constexpr auto EnumsAnimationSequenceNames = Engine::NamesOf<Enums::AnimationSequence>(
+    {{Enums::AnimationSequence::Tutorial, "Tutorial"}, {Enums::AnimationSequence::Spawn, "Spawn"}});
+} // namespace
 
 std::string ToString(Enums::AnimationSequence sequence)
 {
-    switch (sequence) {
-    case Enums::AnimationSequence::Tutorial: return "Tutorial";
-    case Enums::AnimationSequence::Spawn: return "Spawn";
-    }
-    return Engine::TextForm::Int(static_cast<std::int32_t>(sequence));
+    return Engine::TextForm::Enum(EnumsAnimationSequenceNames, sequence);
 }

@@ -2,11 +2,8 @@
 
 #include "Platform/Engine/TextForm.h"
 
-std::string ToString(GameMode mode)
-{
-    switch (mode) {
-    case GameMode::Level: return "Level";
-    case GameMode::Endless: return "Endless";
-    }
-    return Engine::TextForm::Int(static_cast<std::int32_t>(mode));
-}
+namespace {
+constexpr auto GameModeNames = Engine::NamesOf<GameMode>({{GameMode::Level, "Level"}, {GameMode::Endless, "Endless"}});
+} // namespace
+
+std::string ToString(GameMode mode) { return Engine::TextForm::Enum(GameModeNames, mode); }

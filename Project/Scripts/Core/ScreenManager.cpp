@@ -1,5 +1,7 @@
 #include "Project/Scripts/Core/ScreenManager.h"
 
+#include "Platform/Engine/TextForm.h"
+
 #include "Project/Scripts/Core/AssetManager.h"
 #include "Project/Scripts/Core/BasePanel.h"
 #include "Project/Scripts/Core/BaseScreen.h"
@@ -58,14 +60,16 @@ std::string Lowered(std::string text)
 
 } // namespace
 
+namespace {
+constexpr auto ScreenManagerScreenGroupNames =
+    Engine::NamesOf<ScreenManager::ScreenGroup>({{ScreenManager::ScreenGroup::None, "None"},
+                                                 {ScreenManager::ScreenGroup::Home, "Home"},
+                                                 {ScreenManager::ScreenGroup::Game, "Game"}});
+} // namespace
+
 std::string ToString(ScreenManager::ScreenGroup group)
 {
-    switch (group) {
-    case ScreenManager::ScreenGroup::None: return "None";
-    case ScreenManager::ScreenGroup::Home: return "Home";
-    case ScreenManager::ScreenGroup::Game: return "Game";
-    }
-    return std::to_string(static_cast<std::int32_t>(group));
+    return Engine::TextForm::Enum(ScreenManagerScreenGroupNames, group);
 }
 
 std::vector<BasePanel*> ScreenManager::Panels() const

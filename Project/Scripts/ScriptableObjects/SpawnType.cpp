@@ -2,15 +2,13 @@
 
 #include "Platform/Engine/TextForm.h"
 
-std::string ToString(SpawnType type)
-{
-    switch (type) {
-    case SpawnType::Empty: return "Empty";
-    case SpawnType::Dodge: return "Dodge";
-    case SpawnType::Kick: return "Kick";
-    case SpawnType::Melee: return "Melee";
-    case SpawnType::MovingEnemy: return "MovingEnemy";
-    case SpawnType::MovingAnimal: return "MovingAnimal";
-    }
-    return Engine::TextForm::Int(static_cast<std::int32_t>(type));
-}
+namespace {
+constexpr auto SpawnTypeNames = Engine::NamesOf<SpawnType>({{SpawnType::Empty, "Empty"},
+                                                            {SpawnType::Dodge, "Dodge"},
+                                                            {SpawnType::Kick, "Kick"},
+                                                            {SpawnType::Melee, "Melee"},
+                                                            {SpawnType::MovingEnemy, "MovingEnemy"},
+                                                            {SpawnType::MovingAnimal, "MovingAnimal"}});
+} // namespace
+
+std::string ToString(SpawnType type) { return Engine::TextForm::Enum(SpawnTypeNames, type); }

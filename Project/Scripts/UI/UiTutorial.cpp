@@ -51,17 +51,19 @@ void HidePanel(BasePanel* panel)
 
 } // namespace
 
+namespace {
+constexpr auto UiTutorialUiTutorialStateNames =
+    Engine::NamesOf<UiTutorial::UiTutorialState>({{UiTutorial::UiTutorialState::Run, "Run"},
+                                                  {UiTutorial::UiTutorialState::Map, "Map"},
+                                                  {UiTutorial::UiTutorialState::Level1, "Level1"},
+                                                  {UiTutorial::UiTutorialState::Sweetorb, "Sweetorb"},
+                                                  {UiTutorial::UiTutorialState::BossKill, "BossKill"},
+                                                  {UiTutorial::UiTutorialState::over, "over"}});
+} // namespace
+
 std::string ToString(UiTutorial::UiTutorialState state)
 {
-    switch (state) {
-    case UiTutorial::UiTutorialState::Run: return "Run";
-    case UiTutorial::UiTutorialState::Map: return "Map";
-    case UiTutorial::UiTutorialState::Level1: return "Level1";
-    case UiTutorial::UiTutorialState::Sweetorb: return "Sweetorb";
-    case UiTutorial::UiTutorialState::BossKill: return "BossKill";
-    case UiTutorial::UiTutorialState::over: return "over";
-    }
-    return Engine::TextForm::Int(static_cast<std::int32_t>(state));
+    return Engine::TextForm::Enum(UiTutorialUiTutorialStateNames, state);
 }
 
 void UiTutorial::Start()

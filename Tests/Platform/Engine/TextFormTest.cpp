@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 
 namespace Engine {
@@ -74,6 +75,24 @@ TEST(TextForm, BoolsIntsAndTimes)
     EXPECT_EQ("07:05:09", TextForm::Time(7, 5, 9));
     EXPECT_EQ("123:00:00", TextForm::Time(123, 0, 0));
     EXPECT_EQ("23:59:58", TextForm::TimeOfDay(DateTime(2024, 2, 29, 23, 59, 58)));
+}
+
+// Values apart from each other and below zero, in a nested scope, listed out of order.
+struct Holder {
+    enum class Kind : std::int16_t { Below = -3, Zero = 0, Far = 200 };
+};
+constexpr auto KindNames =
+    NamesOf<Holder::Kind>({{Holder::Kind::Far, "Far"}, {Holder::Kind::Below, "Below"}, {Holder::Kind::Zero, "Zero"}});
+enum class Word { Press, Swipe };
+constexpr auto WordTexts = TextsOf<Word>({{Word::Press, "press"}, {Word::Swipe, "swipe"}});
+
+TEST(TextForm, EnumerationsByTheirTable)
+{
+    EXPECT_EQ("Below", TextForm::Enum(KindNames, Holder::Kind::Below));
+    EXPECT_EQ("Far", TextForm::Enum(KindNames, Holder::Kind::Far));
+    EXPECT_EQ("7", TextForm::Enum(KindNames, static_cast<Holder::Kind>(7))) << "a value no member has: its number";
+    EXPECT_STREQ("none", TextForm::Enum(KindNames, static_cast<Holder::Kind>(-1), "none"));
+    EXPECT_EQ("swipe", TextForm::Enum(WordTexts, Word::Swipe));
 }
 
 } // namespace

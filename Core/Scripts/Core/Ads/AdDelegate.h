@@ -2,6 +2,7 @@
 
 #include "Core/Scripts/Core/Ads/AdDelegateState.h"
 
+#include "Platform/Engine/TextForm.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/Routine.h"
 
@@ -76,13 +77,9 @@ private:
 };
 
 // The member name; a value outside the enumeration reads as its number.
-inline std::string ToString(AdDelegate::AdType type)
-{
-    switch (type) {
-    case AdDelegate::AdType::interstitial: return "interstitial";
-    case AdDelegate::AdType::rewarded: return "rewarded";
-    }
-    return std::to_string(static_cast<int>(type));
-}
+inline constexpr auto AdDelegateAdTypeNames = Engine::NamesOf<AdDelegate::AdType>(
+    {{AdDelegate::AdType::interstitial, "interstitial"}, {AdDelegate::AdType::rewarded, "rewarded"}});
+
+inline std::string ToString(AdDelegate::AdType type) { return Engine::TextForm::Enum(AdDelegateAdTypeNames, type); }
 
 } // namespace QVR::Core::Ads

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Engine/TextForm.h"
+
 #include <string>
 
 namespace QVR::Core::Ads {
@@ -7,15 +9,11 @@ namespace QVR::Core::Ads {
 // Shared by the full-screen units and the banner units.
 enum class AdDelegateState { Free = 0, Loading = 1, Loaded = 2, Showing = 3 };
 
-inline std::string ToString(AdDelegateState state)
-{
-    switch (state) {
-    case AdDelegateState::Free: return "Free";
-    case AdDelegateState::Loading: return "Loading";
-    case AdDelegateState::Loaded: return "Loaded";
-    case AdDelegateState::Showing: return "Showing";
-    }
-    return std::to_string(static_cast<int>(state));
-}
+inline constexpr auto AdDelegateStateNames = Engine::NamesOf<AdDelegateState>({{AdDelegateState::Free, "Free"},
+                                                                               {AdDelegateState::Loading, "Loading"},
+                                                                               {AdDelegateState::Loaded, "Loaded"},
+                                                                               {AdDelegateState::Showing, "Showing"}});
+
+inline std::string ToString(AdDelegateState state) { return Engine::TextForm::Enum(AdDelegateStateNames, state); }
 
 } // namespace QVR::Core::Ads

@@ -1,5 +1,6 @@
 #include "Core/Scripts/Core/Ads/BannerDelegate.h"
 
+#include "Platform/Engine/TextForm.h"
 #include "Platform/Engine/World.h"
 
 #include <utility>
@@ -47,19 +48,21 @@ void BannerDelegate::TriggerBannerHidden()
     SetState(AdDelegateState::Free);
 }
 
+namespace {
+constexpr auto BannerDelegatePositionNames =
+    Engine::NamesOf<BannerDelegate::Position>({{BannerDelegate::Position::None, "None"},
+                                               {BannerDelegate::Position::TopCenter, "TopCenter"},
+                                               {BannerDelegate::Position::TopRight, "TopRight"},
+                                               {BannerDelegate::Position::Center, "Center"},
+                                               {BannerDelegate::Position::BottomRight, "BottomRight"},
+                                               {BannerDelegate::Position::BottomCenter, "BottomCenter"},
+                                               {BannerDelegate::Position::BottomLeft, "BottomLeft"},
+                                               {BannerDelegate::Position::TopLeft, "TopLeft"}});
+} // namespace
+
 std::string ToString(BannerDelegate::Position position)
 {
-    switch (position) {
-    case BannerDelegate::Position::None: return "None";
-    case BannerDelegate::Position::TopCenter: return "TopCenter";
-    case BannerDelegate::Position::TopRight: return "TopRight";
-    case BannerDelegate::Position::Center: return "Center";
-    case BannerDelegate::Position::BottomRight: return "BottomRight";
-    case BannerDelegate::Position::BottomCenter: return "BottomCenter";
-    case BannerDelegate::Position::BottomLeft: return "BottomLeft";
-    case BannerDelegate::Position::TopLeft: return "TopLeft";
-    }
-    return std::to_string(static_cast<int>(position));
+    return Engine::TextForm::Enum(BannerDelegatePositionNames, position);
 }
 
 } // namespace QVR::Core::Ads

@@ -1,16 +1,14 @@
 #include "Core/Scripts/Core/Networking/Method.h"
 
+#include "Platform/Engine/TextForm.h"
+
 namespace QVR::Core::Networking {
 
-const char* ToString(Method method)
-{
-    switch (method) {
-    case Method::HEAD: return "HEAD";
-    case Method::GET: return "GET";
-    case Method::POST: return "POST";
-    case Method::DELETE: return "DELETE";
-    }
-    return "";
-}
+namespace {
+constexpr auto MethodNames = Engine::NamesOf<Method>(
+    {{Method::HEAD, "HEAD"}, {Method::GET, "GET"}, {Method::POST, "POST"}, {Method::DELETE, "DELETE"}});
+} // namespace
+
+const char* ToString(Method method) { return Engine::TextForm::Enum(MethodNames, method, ""); }
 
 } // namespace QVR::Core::Networking

@@ -469,12 +469,11 @@ Engine::Routine BossEnemy::AttackRow()
     _rowThrown = true;
 }
 
-std::string ToString(BossEnemy::HealthState state)
-{
-    switch (state) {
-    case BossEnemy::HealthState::Normal: return "Normal";
-    case BossEnemy::HealthState::Weak: return "Weak";
-    case BossEnemy::HealthState::Critical: return "Critical";
-    }
-    return std::to_string(static_cast<int>(state));
-}
+namespace {
+constexpr auto BossEnemyHealthStateNames =
+    Engine::NamesOf<BossEnemy::HealthState>({{BossEnemy::HealthState::Normal, "Normal"},
+                                             {BossEnemy::HealthState::Weak, "Weak"},
+                                             {BossEnemy::HealthState::Critical, "Critical"}});
+} // namespace
+
+std::string ToString(BossEnemy::HealthState state) { return Engine::TextForm::Enum(BossEnemyHealthStateNames, state); }

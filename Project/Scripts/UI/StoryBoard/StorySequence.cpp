@@ -22,20 +22,19 @@ using Engine::AddressableAssets::AsyncOperationStatus;
 
 } // namespace
 
-std::string ToString(StorySequence::Story story)
-{
-    switch (story) {
-    case StorySequence::Story::Intro: return "Intro";
-    case StorySequence::Story::PipKidNap: return "PipKidNap";
-    case StorySequence::Story::PipRelease: return "PipRelease";
-    case StorySequence::Story::KokoRelease: return "KokoRelease";
-    case StorySequence::Story::GrubRelease: return "GrubRelease";
-    case StorySequence::Story::ZepZapRelease: return "ZepZapRelease";
-    case StorySequence::Story::OrielRelease: return "OrielRelease";
-    case StorySequence::Story::FinalFight: return "FinalFight";
-    }
-    return Engine::TextForm::Int(static_cast<std::int32_t>(story));
-}
+namespace {
+constexpr auto StorySequenceStoryNames =
+    Engine::NamesOf<StorySequence::Story>({{StorySequence::Story::Intro, "Intro"},
+                                           {StorySequence::Story::PipKidNap, "PipKidNap"},
+                                           {StorySequence::Story::PipRelease, "PipRelease"},
+                                           {StorySequence::Story::KokoRelease, "KokoRelease"},
+                                           {StorySequence::Story::GrubRelease, "GrubRelease"},
+                                           {StorySequence::Story::ZepZapRelease, "ZepZapRelease"},
+                                           {StorySequence::Story::OrielRelease, "OrielRelease"},
+                                           {StorySequence::Story::FinalFight, "FinalFight"}});
+} // namespace
+
+std::string ToString(StorySequence::Story story) { return Engine::TextForm::Enum(StorySequenceStoryNames, story); }
 
 Engine::Routine StorySequence::EnterAsync(BaseScreen* previous)
 {
