@@ -5,6 +5,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/TextForm.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/EventSystem.h"
@@ -119,14 +120,11 @@ void Dialogbox::Update()
     }
 }
 
-std::string ToString(Dialogbox::Option option)
-{
-    switch (option) {
-    case Dialogbox::Option::NONE: return "NONE";
-    case Dialogbox::Option::OK: return "OK";
-    case Dialogbox::Option::CANCEL: return "CANCEL";
-    }
-    return std::to_string(static_cast<int>(option));
-}
+namespace {
+constexpr auto DialogboxOptionNames = Engine::NamesOf<Dialogbox::Option>(
+    {{Dialogbox::Option::NONE, "NONE"}, {Dialogbox::Option::OK, "OK"}, {Dialogbox::Option::CANCEL, "CANCEL"}});
+} // namespace
+
+std::string ToString(Dialogbox::Option option) { return Engine::TextForm::Enum(DialogboxOptionNames, option); }
 
 } // namespace QVR::Core::UI
