@@ -12,6 +12,7 @@
 #include "Project/Scripts/Core/TutorialSequence.h"
 #include "Project/Scripts/UI/LoadingScreen.h"
 
+#include "Platform/Engine/ActiveComponents.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TextForm.h"
@@ -141,7 +142,9 @@ void Account::Add(const std::string& kind, const std::string& text, Json fields)
         *out_ << (json_ ? JsonLine(entry) : TextLine(entry)) << '\n';
         out_->flush();
     }
-    entries_.push_back(std::move(entry));
+    if (listener_) {
+        listener_(entry);
+    }
     if (kind != "press" && kind != "gesture" && kind != "log" && kind != "error" && kind != "fallback") {
         Changed();
     }
@@ -391,7 +394,7 @@ void Account::PollRun()
     }
     run_.powerUps = powerUps;
 
-    const TutorialSequence* tutorial = Engine::World::FindObjectOfType<TutorialSequence>();
+    const TutorialSequence* tutorial = Engine::ActiveComponents<TutorialSequence>::First();
     const int step = tutorial != nullptr && tutorial->IsPlaying() ? tutorial->CurrentTutorial() : -1;
     if (step != run_.tutorialStep) {
         run_.tutorialStep = step;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -47,7 +48,9 @@ public:
 
     void Add(const std::string& kind, const std::string& text,
              nlohmann::ordered_json fields = nlohmann::ordered_json::object());
-    const std::vector<Entry>& Entries() const { return entries_; }
+    // Hears every entry once it is written; the account itself keeps none of them, so it stays the
+    // same size however long the session plays.
+    void SetListener(std::function<void(const Entry&)> listener) { listener_ = std::move(listener); }
 
     // Listens to the run flow's events and the analytics hub; call before the first scene loads.
     void Attach();
@@ -85,7 +88,7 @@ private:
 
     std::ostream* out_;
     bool json_;
-    std::vector<Entry> entries_;
+    std::function<void(const Entry&)> listener_;
     std::unique_ptr<AnalyticsRecorder> recorder_;
     BossWatch bossWatch_{*this};
     bool attached_ = false;

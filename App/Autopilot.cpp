@@ -25,6 +25,7 @@
 #include "Project/Scripts/Obstacles/ThrowableObstacles.h"
 #include "Project/Scripts/Obstacles/Weapon.h"
 
+#include "Platform/Engine/ActiveComponents.h"
 #include "Platform/Engine/Collider.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
@@ -357,14 +358,16 @@ void Autopilot::Move(int fromLane, int toLane, const char* why)
     lastLaneChange_ = Engine::Time::unscaledTime();
 }
 
-std::vector<Autopilot::Thing> Autopilot::LookAhead(const Player& player, const Character& character)
+const std::vector<Autopilot::Thing>& Autopilot::LookAhead(const Player& player, const Character& character)
 {
-    std::vector<Thing> things;
+    std::vector<Thing>& things = things_;
+    things.clear();
+    std::vector<LastZ>& seen = seenZ_;
+    seen.clear();
     const float runnerZ = player.Position().z;
     const float laneOffset = character.laneOffset > 0.0f ? character.laneOffset : 1.25f;
     const float dt = std::max(Engine::Time::deltaTime(), 1e-4f);
-    std::map<const void*, float> seen;
-    for (DynamicColliderObject* object : Engine::World::FindObjectsOfType<DynamicColliderObject>()) {
+    for (DynamicColliderObject* object : Engine::ActiveComponents<DynamicColliderObject>::Get()) {
         Engine::Collider* collider = object->collider.get();
         if (collider == nullptr || !collider->enabled() || !object->enabled()) {
             continue;
@@ -386,20 +389,21 @@ std::vector<Autopilot::Thing> Autopilot::LookAhead(const Player& player, const C
             continue;
         }
         const float z = bounds.center().z;
-        if (auto last = lastZ_.find(object); last != lastZ_.end()) {
+        const auto last = std::lower_bound(lastZ_.begin(), lastZ_.end(), object, ByObject);
+        if (last != lastZ_.end() && last->object == object) {
             // Speeds across a floating-origin reset would read as a jump of a whole ring: ignore them.
-            const float v = (z - last->second) / dt;
+            const float v = (z - last->z) / dt;
             thing.vz = std::abs(v) < 60.0f ? v : 0.0f;
         }
-        seen[object] = z;
+        seen.push_back(LastZ{object, z});
 
         const std::string& tag = object->gameObject().tag();
-        if (auto* pickup = dynamic_cast<Collectable*>(object)) {
+        if (auto* pickup = Engine::ComponentCast<Collectable>(object)) {
             if (!pickup->CanCollect()) {
                 continue;
             }
             thing.pickup = true;
-        } else if (auto* kickable = dynamic_cast<Kickable*>(object)) {
+        } else if (auto* kickable = Engine::ComponentCast<Kickable>(object)) {
             if (kickable->IsCollided) {
                 continue; // on its way back to the boss
             }
@@ -407,27 +411,29 @@ std::vector<Autopilot::Thing> Autopilot::LookAhead(const Player& player, const C
             if (const std::optional<int> bound = BossFight::ThrownLane(*kickable)) {
                 thing.laneMask = LaneBit(*bound);
             }
-        } else if (dynamic_cast<BossEnemy*>(object) != nullptr) {
+        } else if (Engine::ComponentCast<BossEnemy>(object) != nullptr) {
             continue;
-        } else if (dynamic_cast<Weapon*>(object) != nullptr || dynamic_cast<ThrowableObstacles*>(object) != nullptr) {
+        } else if (Engine::ComponentCast<Weapon>(object) != nullptr ||
+                   Engine::ComponentCast<ThrowableObstacles>(object) != nullptr) {
             thing.passes = 0; // thrown things hurt in every state
-            if (const auto* thrown = dynamic_cast<ThrowableObstacles*>(object)) {
+            if (const auto* thrown = Engine::ComponentCast<ThrowableObstacles>(object)) {
                 if (const std::optional<int> bound = BossFight::ThrownLane(*thrown)) {
                     thing.laneMask = LaneBit(*bound);
                 }
             }
-        } else if (auto* enemy = dynamic_cast<Enemy*>(object)) {
+        } else if (auto* enemy = Engine::ComponentCast<Enemy>(object)) {
             if (enemy->IsFlying()) {
                 continue;
             }
-            const bool moving = dynamic_cast<MovingEnemy*>(object) != nullptr ||
-                                dynamic_cast<MovingSpawnEnemy*>(object) != nullptr ||
-                                dynamic_cast<MovingSpawnAnimal*>(object) != nullptr;
+            const bool moving = Engine::ComponentCast<MovingEnemy>(object) != nullptr ||
+                                Engine::ComponentCast<MovingSpawnEnemy>(object) != nullptr ||
+                                Engine::ComponentCast<MovingSpawnAnimal>(object) != nullptr;
             // A standing enemy is knocked away by a runner that is not simply running.
             thing.passes = moving ? 0 : PassSwitching | PassJumping | PassSliding;
             thing.enemy = !moving;
             thing.fromBehind = moving && thing.zFar < 0.0f;
-        } else if (dynamic_cast<Obstacle*>(object) != nullptr || dynamic_cast<StaticObstacle*>(object) != nullptr) {
+        } else if (Engine::ComponentCast<Obstacle>(object) != nullptr ||
+                   Engine::ComponentCast<StaticObstacle>(object) != nullptr) {
             // The obstacle's tag names the states in which the runner passes it; water passes none.
             thing.passes = 0;
             if (tag.find("Water") == std::string::npos) {
@@ -439,10 +445,10 @@ std::vector<Autopilot::Thing> Autopilot::LookAhead(const Player& player, const C
         } else {
             continue;
         }
-        thing.name = object->gameObject().name();
         things.push_back(thing);
     }
-    lastZ_ = std::move(seen);
+    std::sort(seen.begin(), seen.end(), [](const LastZ& a, const LastZ& b) { return ByObject(a, b.object); });
+    lastZ_.swap(seen);
     return things;
 }
 
@@ -538,7 +544,7 @@ void Autopilot::Steer(Player& player, Character& character, double now)
     const LevelManager* levels = LevelManager::Instance();
     // The first level's tutorial stops the game at each step and waits for the gesture it shows.
     if (levels != nullptr && levels->IsTutorialActive()) {
-        const TutorialSequence* tutorial = Engine::World::FindObjectOfType<TutorialSequence>();
+        const TutorialSequence* tutorial = Engine::ActiveComponents<TutorialSequence>::First();
         if (tutorial != nullptr && !tutorial->IsPlaying() &&
             tutorial->CompletedTutorials() < TutorialSequence::StepCount) {
             return; // between its steps the tutorial takes no other gesture
@@ -565,7 +571,7 @@ void Autopilot::Steer(Player& player, Character& character, double now)
         return;
     }
 
-    const std::vector<Thing> things = LookAhead(player, character);
+    const std::vector<Thing>& things = LookAhead(player, character);
     const float speed = std::max(player.Speed(), 4.0f);
     const float lookahead = std::max(12.0f, speed * 1.6f);
     const int lane = character.CurrentLane();

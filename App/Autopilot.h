@@ -2,7 +2,7 @@
 
 #include "App/Finger.h"
 
-#include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,7 +39,6 @@ private:
     enum Pass { PassRunning = 1, PassSwitching = 2, PassJumping = 4, PassSliding = 8 };
 
     struct Thing {
-        std::string name;
         bool pickup = false;
         bool enemy = false; // a standing enemy: knocked away by a jump, a slide or a switch
         int passes = 0;     // Pass bits
@@ -59,7 +58,8 @@ private:
     bool NextLeadsToGoal() const;
 
     void Steer(Player& player, Character& character, double now);
-    std::vector<Thing> LookAhead(const Player& player, const Character& character);
+    // The things ahead this frame, in hierarchy order; kept in `things_` until the next call.
+    const std::vector<Thing>& LookAhead(const Player& player, const Character& character);
     void Gesture(Finger::Swipe direction, const char* why);
     void Move(int fromLane, int toLane, const char* why);
     static float Contact(const Thing& thing, float speed);
@@ -84,7 +84,18 @@ private:
     double lastLaneChange_ = -1.0;
     double lastDoubleTap_ = -1.0;
     double lastAction_ = -1.0;
-    std::map<const void*, float> lastZ_;
+    // Where each thing's centre was at the last look, by object, sorted by object.
+    struct LastZ {
+        const void* object = nullptr;
+        float z = 0.0f;
+    };
+    static bool ByObject(const LastZ& entry, const void* object)
+    {
+        return std::less<const void*>()(entry.object, object);
+    }
+    std::vector<LastZ> lastZ_;
+    std::vector<LastZ> seenZ_;
+    std::vector<Thing> things_;
     const Character* character_ = nullptr;
 };
 

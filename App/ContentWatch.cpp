@@ -28,20 +28,23 @@ void ContentWatch::Poll()
         const float progress = handle->downloadProgress();
         Seen& seen = seen_[key];
         const State before = static_cast<State>(seen.state);
-        const nlohmann::ordered_json fields = {
-            {"group", key}, {"state", QVR::RemoteContent::ToString(state)}, {"progress", progress}};
+        // Made only for a line that is written: most frames write none.
+        auto add = [&](const std::string& text) {
+            account_.Add("content", text,
+                         {{"group", key}, {"state", QVR::RemoteContent::ToString(state)}, {"progress", progress}});
+        };
         if (state != before) {
             if (state == State::Downloading) {
-                account_.Add("content", "downloading " + key, fields);
+                add("downloading " + key);
             } else if (state == State::Downloaded && before == State::Downloading) {
-                account_.Add("content", key + " downloaded", fields);
+                add(key + " downloaded");
             } else if (state == State::Downloaded) {
-                account_.Add("content", key + " is in the cache", fields);
+                add(key + " is in the cache");
             } else if (state == State::Initialized && before == State::Downloading) {
-                account_.Add("content", "the download of " + key + " failed", fields);
+                add("the download of " + key + " failed");
             }
         } else if (state == State::Downloading && Percent(progress) != Percent(seen.progress)) {
-            account_.Add("content", key + " " + std::to_string(Percent(progress)) + "%", fields);
+            add(key + " " + std::to_string(Percent(progress)) + "%");
         }
         seen.state = static_cast<int>(state);
         seen.progress = progress;

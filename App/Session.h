@@ -30,6 +30,8 @@ public:
     LoopbackHost& Host() { return host_; }
     // Runs after every frame; tests use it to change the world under the player.
     void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+    // Hears every account entry as it is written.
+    void SetEntryHook(std::function<void(const Account::Entry&)> hook) { account_.SetListener(std::move(hook)); }
 
     int Run();
 

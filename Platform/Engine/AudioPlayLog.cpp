@@ -25,6 +25,14 @@ std::vector<std::string> AudioPlayLog::Clips()
 
 void AudioPlayLog::Clear() { Storage().clear(); }
 
-void AudioPlayLog::Record(Entry entry) { Storage().push_back(std::move(entry)); }
+void AudioPlayLog::Record(Entry entry)
+{
+    auto& entries = Storage();
+    // A long session plays without end: the oldest half goes once the log is full.
+    if (entries.size() >= 2 * Kept) {
+        entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(Kept));
+    }
+    entries.push_back(std::move(entry));
+}
 
 } // namespace Engine

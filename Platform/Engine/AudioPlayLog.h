@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
-// Every play of every audio source in this world, in order; World::Reset empties it.
+// The plays of every audio source in this world, in order: all of them up to 2 x `Kept`, then the
+// latest `Kept` to 2 x `Kept`, so a session of any length keeps the log small. World::Reset empties it.
 class AudioPlayLog {
 public:
+    static constexpr std::size_t Kept = 4096;
+
     struct Entry {
         std::string source; // the source's object name
         std::string clip;

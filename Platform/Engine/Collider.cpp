@@ -3,14 +3,15 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Physics.h"
 #include "Platform/Engine/Rigidbody.h"
+#include "Platform/Engine/World.h"
 
 namespace Engine {
 
 Rigidbody* Collider::attachedRigidbody() const
 {
-    if (rigidbodyEpoch_ != hierarchyEpoch_) {
+    if (rigidbodyEpoch_ != World::HierarchyEpoch()) {
         rigidbody_ = gameObject().GetComponentInParent<Rigidbody>();
-        rigidbodyEpoch_ = hierarchyEpoch_;
+        rigidbodyEpoch_ = World::HierarchyEpoch();
     }
     return rigidbody_;
 }

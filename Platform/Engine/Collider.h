@@ -36,18 +36,11 @@ protected:
 
 private:
     friend class Physics;
-    friend class GameObject;
-    friend class Transform;
-    friend class World;
-
-    // Every kept rigidbody is looked up again after this.
-    static void HierarchyChanged() { ++hierarchyEpoch_; }
 
     bool isTrigger_ = false;
     std::uint64_t activeStamp_ = 0; // the physics step that last saw it active
     mutable Rigidbody* rigidbody_ = nullptr;
     mutable std::uint64_t rigidbodyEpoch_ = 0; // the hierarchy epoch `rigidbody_` was found in
-    static inline std::uint64_t hierarchyEpoch_ = 1;
 };
 
 } // namespace Engine

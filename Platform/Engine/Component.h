@@ -11,6 +11,10 @@
 
 namespace Engine {
 
+namespace detail {
+class ComponentList;
+}
+
 class GameObject;
 class Transform;
 class Collider;
@@ -65,6 +69,7 @@ public:
 protected:
     friend class World;
     friend class GameObject;
+    friend class detail::ComponentList;
     friend class Physics;
     friend class CharacterController;
     friend class Animator;
@@ -101,6 +106,7 @@ protected:
 private:
     GameObject* gameObject_ = nullptr;
     mutable const ComponentType* type_ = nullptr;
+    std::uint32_t hierarchyOrder_ = 0; // place in hierarchy order at the last numbering
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

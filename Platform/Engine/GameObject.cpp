@@ -1,9 +1,10 @@
 #include "Platform/Engine/GameObject.h"
 
-#include "Platform/Engine/Collider.h"
+#include "Platform/Engine/ComponentList.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Engine/World.h"
 #include "Platform/Engine/WorldState.h"
 
 namespace Engine {
@@ -30,6 +31,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent)
 
     World::AddRoot(go, state.activeScene);
     go.activeInHierarchy_ = true;
+    ComponentList::EnteredAll(go);
     if (state.buildDepth > 0) {
         state.buildRoots.emplace_back(&go);
     }
@@ -44,7 +46,10 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
-    Collider::HierarchyChanged();
+    World::HierarchyChanged();
+    if (activeInHierarchy_) {
+        ComponentList::Entered(c);
+    }
     if (c.TakesFrameSteps()) {
         S().frameComponents.push_back(&c);
     }
@@ -56,6 +61,12 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 bool GameObject::IsDetached(const Component* component)
 {
     return component == nullptr || component->gameObject_ == nullptr;
+}
+
+void GameObject::SetName(std::string name)
+{
+    Object::SetName(std::move(name));
+    World::HierarchyChanged();
 }
 
 int GameObject::ChildCount() const { return transform_->childCount(); }

@@ -24,6 +24,8 @@ public:
     // wake of its components waits until the build ends.
     static GameObject& Create(std::string name, Transform* parent = nullptr);
 
+    void SetName(std::string name) override;
+
     Transform& transform() const { return *transform_; }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }

@@ -1,6 +1,5 @@
 #include "Platform/Engine/Transform.h"
 
-#include "Platform/Engine/Collider.h"
 #include "Platform/Engine/WorldState.h"
 
 #include <algorithm>
@@ -98,7 +97,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     }
     const int sceneHandle = parent_ != nullptr ? parent_->root().gameObject().sceneHandle_ : gameObject().sceneHandle_;
     parent_ = parent;
-    Collider::HierarchyChanged();
+    World::HierarchyChanged();
     MarkWorldDirty();
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
@@ -148,6 +147,7 @@ void Transform::SetSiblingIndex(int index)
     }
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    World::HierarchyChanged();
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
 }

@@ -1,7 +1,7 @@
 #include "Platform/Engine/World.h"
 
 #include "Platform/Engine/Application.h"
-#include "Platform/Engine/Collider.h"
+#include "Platform/Engine/ComponentList.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/DateTime.h"
 #include "Platform/Engine/Input.h"
@@ -99,6 +99,7 @@ void World::AddRoot(GameObject& go, int sceneHandle)
     }
     go.sceneHandle_ = scene->handle;
     scene->roots.push_back(&go);
+    HierarchyChanged();
 }
 
 void World::RemoveRoot(GameObject& go)
@@ -107,6 +108,7 @@ void World::RemoveRoot(GameObject& go)
         auto& roots = scene->roots;
         roots.erase(std::remove(roots.begin(), roots.end(), &go), roots.end());
     }
+    HierarchyChanged();
 }
 
 void World::WakeComponent(Component& c)
@@ -150,6 +152,11 @@ void World::SetHierarchyFlag(GameObject& go, bool parentActive, std::vector<Game
     const bool now = parentActive && go.activeSelf();
     if (now != go.activeInHierarchy_) {
         go.activeInHierarchy_ = now;
+        if (now) {
+            ComponentList::EnteredAll(go);
+        } else {
+            ComponentList::LeftAll(go);
+        }
         (now ? turnedOn : turnedOff).push_back(&go);
     }
     for (int i = 0; i < go.transform_->childCount(); ++i) {
@@ -241,10 +248,13 @@ void World::DestroyComponentNow(Component& c)
         Safe("OnDestroy", &c, [&c] { c.OnDestroy(); });
     }
     ForgetFrameComponent(&c);
-    Collider::HierarchyChanged();
+    HierarchyChanged();
     auto& list = go->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == &c) {
+            if (go->activeInHierarchy_) {
+                ComponentList::Left(c);
+            }
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
             owned->gameObject_ = nullptr;
@@ -282,7 +292,7 @@ void World::DestroyGameObjectNow(GameObject& go)
     for (auto& c : go.components_) {
         ForgetFrameComponent(c.get());
     }
-    Collider::HierarchyChanged();
+    HierarchyChanged();
     if (Transform* parent = go.transform_->parent()) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), go.transform_), siblings.end());
@@ -752,6 +762,8 @@ void World::Reset()
     state.fixedAccumulator = 0.0;
     SceneManager::sceneLoaded.Clear();
     SceneManager::sceneUnloaded.Clear();
+    ComponentList::ClearAll();
+    HierarchyChanged();
     quitting_ = false;
     for (Subsystem* s : Subsystems()) {
         s->Reset();

@@ -8,6 +8,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/Transform.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,10 @@ public:
     // static engine state: a fresh process, for tests. The preferences file stays on disk.
     static void Reset();
 
+    // Moves on whenever the hierarchy changes: an object made, destroyed, renamed, re-parented or
+    // reordered, a component added or removed. What is kept from the hierarchy checks it.
+    static std::uint64_t HierarchyEpoch() { return hierarchyEpoch_; }
+
     static void AddSubsystem(Subsystem& subsystem);
     // Static state outside the world (a facade's listeners, a cache) registers here once to be put
     // back to its start value by Reset, as a new process would have it.
@@ -128,6 +133,8 @@ private:
     friend class SceneManager;
     friend class Scene;
 
+    static void HierarchyChanged() { ++hierarchyEpoch_; }
+
     // The steps of the life cycle above, shared by the engine's own sources.
     static void Safe(const char* step, Object* context, const std::function<void()>& call);
     static void WakeComponent(Component& c);
@@ -164,6 +171,7 @@ private:
 
     static inline bool inFrame_ = false;
     static inline bool quitting_ = false;
+    static inline std::uint64_t hierarchyEpoch_ = 1;
 };
 
 } // namespace Engine

@@ -44,8 +44,6 @@ TEST(PlayerAccount, EntriesAreWrittenAsTheyComeInTheChosenForm)
     EXPECT_EQ(json.str(), "{\"t\":0.0,\"kind\":\"screen\",\"text\":\"MainMenu\",\"screen\":\"MainMenu\"}\n"
                           "{\"t\":0.0,\"kind\":\"press\",\"text\":\"UI/Screens/MainMenu/PrimaryButtons/"
                           "Run\",\"path\":\"UI/Screens/MainMenu/PrimaryButtons/Run\"}\n");
-    ASSERT_EQ(plain.Entries().size(), 2u);
-    EXPECT_EQ(plain.Entries()[1].kind, "press");
 }
 
 } // namespace

@@ -69,16 +69,23 @@ protected:
     {
         out.str("");
         err.str("");
+        NewSession(options);
+        return session->Run();
+    }
+
+    void NewSession(const App::Options& options)
+    {
+        entries.clear();
         session = std::make_unique<App::Session>(options, out, err);
         session->SetFreshWorld(true);
-        return session->Run();
+        session->SetEntryHook([this](const App::Account::Entry& entry) { entries.push_back(entry); });
     }
 
     // The first entry of `kind` whose fields hold `key` = `value`.
     const App::Account::Entry* Find(const std::string& kind, const std::string& key,
                                     const nlohmann::ordered_json& value) const
     {
-        for (const App::Account::Entry& entry : session->GetAccount().Entries()) {
+        for (const App::Account::Entry& entry : entries) {
             if (entry.kind == kind && entry.fields.contains(key) && entry.fields[key] == value) {
                 return &entry;
             }
@@ -90,6 +97,7 @@ protected:
     std::ostringstream out;
     std::ostringstream err;
     std::unique_ptr<App::Session> session;
+    std::vector<App::Account::Entry> entries; // what the session wrote, as it wrote it
 };
 
 TEST_F(PlayerSession, AFreshInstallPlaysTheFirstRunFlowTheTutorialAndTheNextStoryLevel)
@@ -98,7 +106,7 @@ TEST_F(PlayerSession, AFreshInstallPlaysTheFirstRunFlowTheTutorialAndTheNextStor
 
     // The finger's way through the first-run flow, in order.
     std::vector<std::string> presses;
-    for (const App::Account::Entry& entry : session->GetAccount().Entries()) {
+    for (const App::Account::Entry& entry : entries) {
         if (entry.kind == "press" && (presses.empty() || presses.back() != entry.text)) {
             presses.push_back(entry.text);
         }
@@ -112,7 +120,7 @@ TEST_F(PlayerSession, AFreshInstallPlaysTheFirstRunFlowTheTutorialAndTheNextStor
     EXPECT_THAT(presses, testing::Contains("UI/Screens/UiTutorial/Level1Holder/Level1Location"));
 
     int steps = 0;
-    for (const App::Account::Entry& entry : session->GetAccount().Entries()) {
+    for (const App::Account::Entry& entry : entries) {
         steps += entry.kind == "tutorial" ? 1 : 0;
     }
     EXPECT_EQ(steps, 7);
@@ -120,7 +128,7 @@ TEST_F(PlayerSession, AFreshInstallPlaysTheFirstRunFlowTheTutorialAndTheNextStor
     // The tutorial's finish cinematic runs the runner on after the level is complete: the account's
     // run lines stop at the end of the run.
     bool over = false;
-    for (const App::Account::Entry& entry : session->GetAccount().Entries()) {
+    for (const App::Account::Entry& entry : entries) {
         const std::string event = entry.kind == "run" ? entry.fields.value("event", "") : "";
         if (event == "complete") {
             over = true;
@@ -251,10 +259,10 @@ TEST_F(PlayerSession, AnEndlessWorldIsChosenFromTheFooterTabAndPlayedForTheGiven
 }
 
 // The lines of one kind, in order, without their times.
-std::vector<std::string> Lines(const App::Account& account, const std::string& kind)
+std::vector<std::string> Lines(const std::vector<App::Account::Entry>& entries, const std::string& kind)
 {
     std::vector<std::string> lines;
-    for (const App::Account::Entry& entry : account.Entries()) {
+    for (const App::Account::Entry& entry : entries) {
         if (entry.kind == kind) {
             lines.push_back(entry.text);
         }
@@ -270,7 +278,7 @@ TEST_F(PlayerSession, ADownloadableWorldComesFromTheLoopbackHostOnceAndFromTheCa
     options.unlock = true;
     options.seconds = 20.0;
     ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
-    const std::vector<std::string> first = Lines(session->GetAccount(), "content");
+    const std::vector<std::string> first = Lines(entries, "content");
     EXPECT_THAT(first, testing::Contains("downloading Level6"));
     EXPECT_THAT(first, testing::Contains(testing::MatchesRegex("Level6 [0-9]+%")));
     EXPECT_THAT(first, testing::Contains("Level6 downloaded"));
@@ -280,16 +288,16 @@ TEST_F(PlayerSession, ADownloadableWorldComesFromTheLoopbackHostOnceAndFromTheCa
     EXPECT_EQ(Find("dialog", "title", "Error"), nullptr);
 
     // The same seed and save give the same session, replies of the host included.
-    const std::vector<std::string> runs = Lines(session->GetAccount(), "run");
+    const std::vector<std::string> runs = Lines(entries, "run");
     std::filesystem::remove_all(folder / "data");
     ASSERT_EQ(Play(options), App::Session::Planned);
-    EXPECT_EQ(Lines(session->GetAccount(), "content"), first);
-    EXPECT_EQ(Lines(session->GetAccount(), "run"), runs);
+    EXPECT_EQ(Lines(entries, "content"), first);
+    EXPECT_EQ(Lines(entries, "run"), runs);
 
     options.offline = true;
     options.unlock = false;
     ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
-    const std::vector<std::string> offline = Lines(session->GetAccount(), "content");
+    const std::vector<std::string> offline = Lines(entries, "content");
     EXPECT_THAT(offline, testing::Contains("Addressables: the device has no network; using the cached catalogue"));
     EXPECT_THAT(offline, testing::Contains("Level6 is in the cache"));
     EXPECT_THAT(offline, testing::Not(testing::Contains("downloading Level6")));
@@ -311,7 +319,7 @@ TEST_F(PlayerSession, OfflineOnAFreshSaveAWorldNeverDownloadedShowsTheDownloadDi
     ASSERT_NE(dialog, nullptr) << out.str();
     EXPECT_EQ(dialog->fields["message"],
               "Failed to download level. Please check your internet connection and try again.");
-    EXPECT_THAT(Lines(session->GetAccount(), "content"),
+    EXPECT_THAT(Lines(entries, "content"),
                 testing::Contains("ContentGroupHandle Error (Level_16) : The remote catalogue is not available: the "
                                   "device has no network and no catalogue is cached"));
     EXPECT_EQ(Find("run", "event", "loaded"), nullptr);
@@ -347,8 +355,7 @@ TEST_F(PlayerSession, AfterADeathTheAutopilotRevivesWithGemsWhileTheWalletHoldsT
     options.noFill = true; // no rewarded ad to revive with either
 
     int floods = 0;
-    session = std::make_unique<App::Session>(options, out, err);
-    session->SetFreshWorld(true);
+    NewSession(options);
     session->SetFrameHook([this, &floods] {
         const Player* player = Player::Instance();
         const Character* runner = player != nullptr ? player->GetCharacter() : nullptr;
@@ -365,7 +372,7 @@ TEST_F(PlayerSession, AfterADeathTheAutopilotRevivesWithGemsWhileTheWalletHoldsT
     ASSERT_EQ(session->Run(), App::Session::Planned) << session->Failure() << "\n" << out.str();
 
     int deaths = 0;
-    for (const App::Account::Entry& entry : session->GetAccount().Entries()) {
+    for (const App::Account::Entry& entry : entries) {
         deaths += entry.kind == "run" && entry.fields.value("event", "") == "death" ? 1 : 0;
     }
     EXPECT_EQ(deaths, 2);
@@ -517,8 +524,7 @@ TEST_F(PlayerSession, ACharacterIsChosenOnItsScreenWithAnUpgradeTheCoinsAllowAnd
     session = nullptr;
     out.str("");
     err.str("");
-    session = std::make_unique<App::Session>(options, out, err);
-    session->SetFreshWorld(true);
+    NewSession(options);
     session->SetFrameHook([&] {
         if (!paidIn && ScreenManager::Instance() != nullptr) {
             paidIn = true; // the coins of earlier runs

@@ -12,11 +12,29 @@
 #include "Platform/Engine/UI/Toggle.h"
 #include "Platform/Engine/World.h"
 
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
 namespace Engine {
 
-GameObject* UI::Find(const std::string& path)
+namespace {
+
+// Answers of Find by path, good while the hierarchy stays as it was when they were found.
+struct Found {
+    Ref<GameObject> object;
+    std::uint64_t epoch = 0;
+};
+
+std::unordered_map<std::string, Found>& FoundByPath()
 {
-    struct Search {
+    static auto* found = new std::unordered_map<std::string, Found>();
+    return *found;
+}
+
+GameObject* Search(const std::string& path)
+{
+    struct Query {
         std::string_view root;
         std::string_view rest;
         bool hasRest = false;
@@ -31,7 +49,7 @@ GameObject* UI::Find(const std::string& path)
     }
     World::FindRoot(
         [](GameObject& root, void* context) {
-            auto& s = *static_cast<Search*>(context);
+            auto& s = *static_cast<Query*>(context);
             if (root.name() != s.root) {
                 return false;
             }
@@ -47,6 +65,22 @@ GameObject* UI::Find(const std::string& path)
         },
         &search);
     return search.found;
+}
+
+} // namespace
+
+GameObject* UI::Find(const std::string& path)
+{
+    auto& byPath = FoundByPath();
+    if (byPath.size() > 4096) {
+        byPath.clear(); // paths made up on the fly: keep the table small
+    }
+    Found& found = byPath[path];
+    if (found.epoch != World::HierarchyEpoch()) {
+        found.object.Reset(Search(path));
+        found.epoch = World::HierarchyEpoch();
+    }
+    return found.object.get();
 }
 
 std::string UI::PathOf(const GameObject& gameObject)

@@ -1,5 +1,6 @@
 #include "Support/EngineFixture.h"
 
+#include "Platform/Engine/ActiveComponents.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Scene.h"
 
@@ -121,6 +122,57 @@ TEST_F(Scenes, FindByTypeSeesInactiveObjectsOnlyWhenAsked)
     EXPECT_EQ(World::FindObjectOfType<Marker>()->id, "s");
     EXPECT_EQ(World::FindObjectOfType<Marker>(true)->id, "h");
     EXPECT_EQ(GameObject::Find("hidden"), nullptr);
+}
+
+std::vector<std::string> Ids(const std::vector<Marker*>& markers)
+{
+    std::vector<std::string> ids;
+    for (const Marker* marker : markers) {
+        ids.push_back(marker->id);
+    }
+    return ids;
+}
+
+// The kept list answers as the search does, whatever happened to the hierarchy since it was made.
+TEST_F(Scenes, TheListOfActiveComponentsOfATypeFollowsTheHierarchyInItsOrder)
+{
+    SceneManager::LoadScene("Home");
+    auto expectSameAsSearch = [](const std::vector<std::string>& expected) {
+        EXPECT_EQ(Ids(ActiveComponents<Marker>::Get()), expected);
+        EXPECT_EQ(Ids(World::FindObjectsOfType<Marker>()), expected);
+    };
+    expectSameAsSearch({"a", "b"});
+
+    GameObject& a = *GameObject::Find("a");
+    GameObject& b = *GameObject::Find("b");
+    GameObject& holder = GameObject::Create("holder");
+    GameObject& d = GameObject::Create("d", &holder.transform());
+    d.AddComponent<Marker>().id = "d";
+    expectSameAsSearch({"a", "b", "d"});
+
+    a.SetActive(false);
+    expectSameAsSearch({"b", "d"});
+    a.SetActive(true);
+    b.transform().SetParent(&holder.transform());
+    expectSameAsSearch({"a", "d", "b"});
+    b.transform().SetAsFirstSibling();
+    expectSameAsSearch({"a", "b", "d"});
+    holder.SetActive(false);
+    expectSameAsSearch({"a"});
+    holder.SetActive(true);
+
+    Object::Destroy(d.GetComponent<Marker>());
+    World::Step(1.0f / 60.0f);
+    expectSameAsSearch({"a", "b"});
+    b.AddComponent<Marker>().id = "b2";
+    expectSameAsSearch({"a", "b", "b2"});
+    EXPECT_EQ(ActiveComponents<Marker>::First()->id, "a");
+
+    SceneManager::LoadScene("Level");
+    expectSameAsSearch({"c"});
+    World::Reset();
+    EXPECT_TRUE(ActiveComponents<Marker>::Get().empty());
+    EXPECT_EQ(ActiveComponents<Marker>::First(), nullptr);
 }
 
 } // namespace

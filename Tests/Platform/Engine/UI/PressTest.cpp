@@ -136,6 +136,25 @@ TEST_F(UIPress, PathsThatLeadToNoControlPressNothing)
     EXPECT_EQ(UI::PathOf(*okObject), "Canvas/Panel/Ok");
 }
 
+TEST_F(UIPress, FindAnswersForTheHierarchyAsItIsNowAfterARenameMoveOrDestroy)
+{
+    EXPECT_EQ(UI::Find("Canvas/Panel/Ok"), okObject);
+    okObject->SetName("Done");
+    EXPECT_EQ(UI::Find("Canvas/Panel/Ok"), nullptr);
+    EXPECT_EQ(UI::Find("Canvas/Panel/Done"), okObject);
+    okObject->transform().SetParent(&canvas->transform());
+    EXPECT_EQ(UI::Find("Canvas/Panel/Done"), nullptr);
+    EXPECT_EQ(UI::Find("Canvas/Done"), okObject);
+
+    // A root made later under the same name comes after the first in hierarchy order.
+    GameObject& second = GameObject::Create("Canvas");
+    GameObject& other = GameObject::Create("Other", &second.transform());
+    EXPECT_EQ(UI::Find("Canvas/Other"), &other);
+    EXPECT_EQ(UI::Find("Canvas/Done"), okObject);
+    Object::DestroyImmediate(okObject);
+    EXPECT_EQ(UI::Find("Canvas/Done"), nullptr);
+}
+
 TEST_F(UIPress, PressableButtonsListsTheReachableOnesInHierarchyOrder)
 {
     GameObject& cancel = GameObject::Create("Cancel", &panel->transform());
