@@ -20,11 +20,6 @@ const std::string& Component::tag() const { return gameObject_->tag(); }
 
 bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }
 
-bool Component::isActiveAndEnabled() const
-{
-    return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy() && !IsPendingDestroy();
-}
-
 void Component::SetEnabled(bool enabled)
 {
     if (enabled_ == enabled) {

@@ -37,7 +37,10 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and not being destroyed.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const
+    {
+        return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy() && !IsPendingDestroy();
+    }
     bool HasAwoken() const { return awoken_; }
     bool HasStarted() const { return started_; }
 

@@ -7,22 +7,22 @@
 
 namespace Engine {
 
-namespace {
-
-struct Slot {
-    const Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
 // Slots are never given back to the system, only reused with a new generation, so a stale handle can
 // always be told apart. Slot 0 stays empty: a default handle refers to nothing.
 // Both tables outlive every object: objects still held at process exit go in the static
 // destruction after them, so the tables are never destroyed.
-std::vector<Slot>& Slots()
+std::vector<Object::Slot>& Object::Slots()
 {
-    static auto* slots = new std::vector<Slot>(1);
+    static auto* slots = [] {
+        auto* table = new std::vector<Slot>(1);
+        slotTable_ = table->data();
+        slotCount_ = table->size();
+        return table;
+    }();
     return *slots;
 }
+
+namespace {
 
 std::vector<std::uint32_t>& FreeSlots()
 {
@@ -44,6 +44,8 @@ Object::Object(std::string name) : name_(std::move(name))
     } else {
         slot_ = static_cast<std::uint32_t>(slots.size());
         slots.push_back(Slot{});
+        slotTable_ = slots.data();
+        slotCount_ = slots.size();
     }
     slots[slot_].object = this;
     generation_ = slots[slot_].generation;
@@ -56,12 +58,6 @@ Object::~Object()
     slot.object = nullptr;
     ++slot.generation;
     FreeSlots().push_back(slot_);
-}
-
-bool Object::IsLive(std::uint32_t slot, std::uint32_t generation)
-{
-    const auto& slots = Slots();
-    return slot != 0 && slot < slots.size() && slots[slot].generation == generation && slots[slot].object != nullptr;
 }
 
 void Object::Destroy(Object* object)

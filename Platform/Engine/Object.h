@@ -34,11 +34,25 @@ public:
     std::uint32_t slot() const { return slot_; }
     std::uint32_t generation() const { return generation_; }
 
-    // Whether the object behind (slot, generation) still exists.
-    static bool IsLive(std::uint32_t slot, std::uint32_t generation);
+    // Whether the object behind (slot, generation) still exists. Inline: every handle asks it.
+    static bool IsLive(std::uint32_t slot, std::uint32_t generation)
+    {
+        return slot != 0 && slot < slotCount_ && slotTable_[slot].generation == generation &&
+               slotTable_[slot].object != nullptr;
+    }
 
 private:
     friend class World;
+
+    struct Slot {
+        const Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    static std::vector<Slot>& Slots();
+    // Where the slot table's entries are now, for IsLive; set again whenever the table grows.
+    static inline const Slot* slotTable_ = nullptr;
+    static inline std::size_t slotCount_ = 0;
+
     std::string name_;
     std::uint64_t instanceId_ = 0;
     std::uint32_t slot_ = 0;
