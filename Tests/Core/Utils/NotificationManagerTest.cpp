@@ -51,6 +51,44 @@ protected:
     ScriptedRemoteConfig* remote = nullptr;
 };
 
+} // namespace
+
+namespace QVR::Core::Utils {
+struct NotificationManagerTestAccess {
+    static void ScheduleDefault(const std::vector<NotificationManager::NotificationConfig>& configs)
+    {
+        NotificationManager::Instance().ScheduleDefaultNotifications(configs);
+    }
+};
+} // namespace QVR::Core::Utils
+
+namespace {
+
+TEST_F(NotificationManagerTest, TheDefaultScheduleGoesAsItsWrappersPrettyJson)
+{
+    QVR::Core::Utils::NotificationManagerTestAccess::ScheduleDefault(
+        {{"Come back", {"Your run waits", "Coins inside"}, "1d"}, {"Toran", {}, "3d"}});
+    const std::string json = "{\n"
+                             "    \"config\": [\n"
+                             "        {\n"
+                             "            \"title\": \"Come back\",\n"
+                             "            \"message\": [\n"
+                             "                \"Your run waits\",\n"
+                             "                \"Coins inside\"\n"
+                             "            ],\n"
+                             "            \"scheduleTime\": \"1d\"\n"
+                             "        },\n"
+                             "        {\n"
+                             "            \"title\": \"Toran\",\n"
+                             "            \"message\": [],\n"
+                             "            \"scheduleTime\": \"3d\"\n"
+                             "        }\n"
+                             "    ]\n"
+                             "}";
+    EXPECT_THAT(Scheduled(), testing::ElementsAre(json));
+    EXPECT_THAT(log.Messages(), testing::Contains("Default Notifications : " + json));
+}
+
 TEST_F(NotificationManagerTest, EachUpdateHandsAValueWithMembersToTheNativeScheduler)
 {
     NotificationManager::Init();

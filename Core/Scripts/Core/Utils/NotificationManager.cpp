@@ -44,6 +44,28 @@ void NotificationManager::OnConfigUpdated(DataManagement::IDataSource* source)
     ScheduleNotification(text);
 }
 
+std::string NotificationManager::NotificationWrapper::ToJson() const
+{
+    Engine::Json list = Engine::Json::array();
+    for (const NotificationConfig& entry : config) {
+        Engine::Json item = Engine::Json::object();
+        item["title"] = entry.title;
+        item["message"] = entry.message;
+        item["scheduleTime"] = entry.scheduleTime;
+        list.push_back(std::move(item));
+    }
+    Engine::Json document = Engine::Json::object();
+    document["config"] = std::move(list);
+    return document.dump(4);
+}
+
+void NotificationManager::ScheduleDefaultNotifications(const std::vector<NotificationConfig>& notificationConfig)
+{
+    const std::string json = NotificationWrapper(notificationConfig).ToJson();
+    Engine::Debug::Log("Default Notifications : " + json);
+    Natives::Android::AndroidBridge::scheduleNotification(json);
+}
+
 void NotificationManager::ScheduleNotification(const std::string& configJson)
 {
     Natives::Android::AndroidBridge::scheduleNotification(configJson);

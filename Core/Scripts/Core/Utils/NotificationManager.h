@@ -3,6 +3,8 @@
 #include "Platform/Engine/Json.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace QVR::Core::Modules {
 template <typename T>
@@ -25,10 +27,28 @@ public:
     // runs at once when remote configuration is already initialised.
     static void Init();
 
+    // One default notification.
+    struct NotificationConfig {
+        std::string title;
+        std::vector<std::string> message;
+        std::string scheduleTime; // in the native scheduler's notation
+    };
+    // What the default path sends: {"config": [...]}.
+    struct NotificationWrapper {
+        explicit NotificationWrapper(std::vector<NotificationConfig> configs) : config(std::move(configs)) {}
+        std::vector<NotificationConfig> config;
+        // Pretty-printed, members in field order.
+        std::string ToJson() const;
+    };
+
     // Hands the text, unchanged, to the native scheduler.
     void ScheduleNotification(const std::string& configJson);
 
 private:
+    friend struct NotificationManagerTestAccess;
+    // A schedule built in code, written as its wrapper's JSON; nothing calls it.
+    void ScheduleDefaultNotifications(const std::vector<NotificationConfig>& notificationConfig);
+
     static Modules::RC_Variable<Engine::Json>& notification_config();
     void OnConfigUpdated(DataManagement::IDataSource* source);
 };
