@@ -1,6 +1,8 @@
 #include "App/Account.h"
 
 #include "Core/Scripts/Core/Analytics/EventsMuliplexer.h"
+#include "Core/Scripts/QVRManager.h"
+#include "CrossPromotions/Scripts/PromotionManager.h"
 #include "Project/Scripts/Abilities/Ability.h"
 #include "Project/Scripts/Core/BasePanel.h"
 #include "Project/Scripts/Core/BaseScreen.h"
@@ -17,6 +19,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/TextForm.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UI.h"
 #include "Platform/Engine/World.h"
@@ -224,6 +227,40 @@ void Account::Poll()
     PollCharacter();
     bossWatch_.Poll();
     PollWallet();
+    PollPromotion();
+}
+
+// The cross-promotion overlay: which game it shows, at which scene location.
+void Account::PollPromotion()
+{
+    if (!promotion_) {
+        const auto* host = QVR::QVRManager::Instance();
+        if (host == nullptr) {
+            return;
+        }
+        promotion_.Reset(host->GetComponentInChildren<QVR::CrossPromotions::PromotionManager>(true));
+        if (!promotion_) {
+            return;
+        }
+    }
+    const Engine::RectTransform* video = promotion_->VideoRect();
+    std::string shown;
+    if (video != nullptr && video->gameObject().activeInHierarchy() && promotion_->currentGameData) {
+        shown = promotion_->currentGameData->packageId + " at " +
+                QVR::CrossPromotions::PromotionManager::CurrentSceneLocation.value_or("");
+    }
+    if (shown == promotionShown_) {
+        return;
+    }
+    promotionShown_ = shown;
+    if (shown.empty()) {
+        Add("promotion", "hidden", {{"shown", false}});
+        return;
+    }
+    Add("promotion", "shown: " + shown,
+        {{"shown", true},
+         {"package", promotion_->currentGameData->packageId},
+         {"location", QVR::CrossPromotions::PromotionManager::CurrentSceneLocation.value_or("")}});
 }
 
 // The boot's first scene: its picture, its loading bar, a load that failed, and its end.

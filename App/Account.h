@@ -4,6 +4,7 @@
 #include "App/BossWatch.h"
 
 #include "Platform/Engine/Event.h"
+#include "Platform/Engine/Object.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,10 @@
 #include <vector>
 
 class Character;
+
+namespace QVR::CrossPromotions {
+class PromotionManager;
+}
 
 namespace App {
 
@@ -82,6 +87,7 @@ private:
     void PollRun();
     void PollCharacter();
     void PollWallet();
+    void PollPromotion();
     void RunEnded(const std::string& how);
     void Result();
     void Changed();
@@ -108,6 +114,8 @@ private:
     Run currentRun_;
     bool runOver_ = false; // the current run completed or failed; its scene may still play on
     std::vector<Run> runs_;
+    Engine::Ref<QVR::CrossPromotions::PromotionManager> promotion_;
+    std::string promotionShown_;
 };
 
 } // namespace App

@@ -22,7 +22,8 @@ bool LogWatch::IsDesignedFallback(const Engine::LogEntry& entry)
     case Engine::LogType::Error:
         // The engine's HTTP client reaches only loopback in this build; the framework logs the
         // refusal and goes on offline.
-        return entry.message.find(Engine::HttpClient::NetworkOffError) != std::string::npos;
+        return entry.message.find(Engine::HttpClient::NetworkOffError) != std::string::npos ||
+               entry.message.find(std::string(OfflineHost) + "/") != std::string::npos;
     default: return false;
     }
 }

@@ -26,6 +26,10 @@ public:
 
     static bool IsDesignedFallback(const Engine::LogEntry& entry);
 
+    // Where an offline device would have fetched its content and promotions from: nothing answers
+    // there, so a failure that names it is the device being offline, not a fault.
+    static constexpr const char* OfflineHost = "http://127.0.0.1:9";
+
 private:
     bool FirstTime(const std::string& message) { return seen_.insert(message).second; }
 

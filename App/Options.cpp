@@ -127,6 +127,8 @@ std::string Usage()
            "  --content-dir DIR the content store to serve for the downloadable worlds (default " +
            DefaultContentDir() +
            ")\n"
+           "  --analytics-log FILE  write there what the analytics adapters sent: every call that\n"
+           "                    reached the attribution SDK and the native analytics library\n"
            "  --help            this text\n"
            "Each option's value may also follow an equals sign (--data-dir=DIR); a value that starts with\n"
            "two dashes must.\n"
@@ -268,6 +270,13 @@ ParseResult ParseOptions(int argc, const char* const* argv)
                 return result;
             }
             o.contentDir = std::string(v);
+        } else if (arg == "--analytics-log") {
+            if (!value(v)) return result;
+            if (v.empty()) {
+                bad(v);
+                return result;
+            }
+            o.analyticsLog = std::string(v);
         } else if (arg == "--offline") {
             o.offline = true;
         } else if (arg == "--no-fill") {

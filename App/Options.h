@@ -33,6 +33,7 @@ struct Options {
     std::string contentDir = DefaultContentDir(); // the content store the loopback host serves
     bool noFill = false;                          // no ad network fills: the SDK answers "No Fill", no test ads
     bool testAds = false;                         // a debug build whose test ad network serves the ads
+    std::optional<std::string> analyticsLog;      // where to write what the analytics adapters sent
     bool json = false;
     bool log = false; // the engine's plain log lines join the account
     bool help = false;

@@ -2,12 +2,14 @@
 
 #include "App/AdsDevice.h"
 #include "App/AdsWatch.h"
+#include "App/AnalyticsLog.h"
 #include "App/Autopilot.h"
 #include "App/BackendService.h"
 #include "App/CharacterPlan.h"
 #include "App/ContentWatch.h"
 #include "App/DataFolderLock.h"
 #include "App/Finger.h"
+#include "App/LogWatch.h"
 #include "App/Script.h"
 #include "App/ScriptPlayer.h"
 
@@ -15,6 +17,7 @@
 #include "Core/Scripts/Core/Networking/InternetConnectivity.h"
 #include "Core/Scripts/CoreConfig.h"
 #include "Core/Scripts/QVRManager.h"
+#include "CrossPromotions/Scripts/MetadataFetchService.h"
 #include "RemoteContent/Scripts/RemoteContent.h"
 #include "Project/Scripts/Core/LevelManager.h"
 #include "Project/Scripts/Core/PlayerData.h"
@@ -34,6 +37,8 @@
 #include "Platform/Engine/UI/UI.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Engine/GameObject.h"
+
+#include <httplib.h>
 
 #include <algorithm>
 #include <exception>
@@ -57,8 +62,8 @@ constexpr double SplashLimitSeconds = 60.0;
 constexpr int TransferWaitMilliseconds = 10000;
 // Bytes a content download moves per frame, so its progress shows over several frames.
 constexpr std::int64_t ContentBytesPerFrame = 512;
-// Where an offline device would have fetched its content from; nothing is sent there.
-constexpr const char* OfflineContentUrl = "http://127.0.0.1:9/content";
+// Where the loopback host serves the promotion catalogue and media.
+constexpr const char* PromotionPrefix = "/promotions";
 
 } // namespace
 
@@ -291,8 +296,9 @@ int Session::StartServices()
     if (options_.offline) {
         Engine::Reachability::SetInternetReachability(Engine::NetworkReachability::NotReachable);
         if (content != nullptr) {
-            content->loadPath = OfflineContentUrl;
+            content->loadPath = std::string(LogWatch::OfflineHost) + "/content";
         }
+        QVR::CrossPromotions::MetadataFetchService::defaultHost = std::string(LogWatch::OfflineHost) + PromotionPrefix;
         account_.Add("session", "offline: no network, no loopback services", {{"offline", true}});
         return Planned;
     }
@@ -305,6 +311,7 @@ int Session::StartServices()
         err_ << "qvr_play: " << failure_ << "\n";
         return GameFailed;
     }
+    ServePromotions();
     if (!host_.Start()) {
         failure_ = "the loopback services could not start: " + host_.Error();
         err_ << "qvr_play: " << failure_ << "\n";
@@ -313,12 +320,30 @@ int Session::StartServices()
     Engine::HttpClient::SetAwaitedTransfers(true);
     QVR::Core::Utils::InternetConnectivity::SetProbeAddress(host_.BaseUrl() + "/");
     Content::CoreConfigModule().PreConfigMetadataUrl = host_.BaseUrl() + BackendService::PreConfigPath;
+    QVR::CrossPromotions::MetadataFetchService::defaultHost = host_.BaseUrl() + PromotionPrefix;
     if (content != nullptr) {
         content->loadPath = host_.ContentUrl();
     }
     account_.Add("session", "online: loopback services at " + host_.BaseUrl() + ", content from " + options_.contentDir,
                  {{"offline", false}, {"host", host_.BaseUrl()}, {"content", options_.contentDir}});
     return Planned;
+}
+
+// The promotion file host: the content's catalogue and media, with addresses on this host.
+void Session::ServePromotions()
+{
+    for (const Content::PromotionFile& file : Content::PromotionHostFiles("")) {
+        const std::string path = file.path;
+        host_.AddGet(PromotionPrefix + path, [this, path](const httplib::Request&, httplib::Response& response) {
+            for (const Content::PromotionFile& served :
+                 Content::PromotionHostFiles(host_.BaseUrl() + PromotionPrefix)) {
+                if (served.path == path) {
+                    response.set_content(served.body, "application/octet-stream");
+                    return;
+                }
+            }
+        });
+    }
 }
 
 // A developer's shortcut: the save as it would stand after the first-run flow and the story up to
@@ -379,6 +404,16 @@ int Session::Finish(int code)
         } else {
             failure_ = code == Planned ? lost : failure_ + "; " + lost;
             code = GameFailed;
+        }
+    }
+    std::string logError;
+    if (options_.analyticsLog && !WriteAnalyticsLog(*options_.analyticsLog, logError)) {
+        // The path was the user's: a bad argument, told as one, and never an ending as planned.
+        if (code == Planned) {
+            code = BadInput;
+            badInput_ = logError;
+        } else {
+            err_ << "qvr_play: " << logError << "\n";
         }
     }
     const std::string how = code == Planned ? "ended as planned" : code == BadInput ? badInput_ : failure_;

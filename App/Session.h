@@ -51,6 +51,7 @@ private:
     int Finish(int code);
     // The loopback services and the network the session's device has.
     int StartServices();
+    void ServePromotions();
 
     Options options_;
     std::ostream& out_;

@@ -62,6 +62,15 @@ void AddCameraAndAudioManagers();
 // and catalogue entries, the run's effect templates, and the pools every level scene gets.
 void RegisterTracks();
 
+// What the promotion file host serves: the catalogue's version text and document, and the promoted
+// games' clips and pictures, at paths below the host's base; the catalogue names its media by their
+// addresses under `baseUrl`.
+struct PromotionFile {
+    std::string path;
+    std::string body;
+};
+std::vector<PromotionFile> PromotionHostFiles(const std::string& baseUrl);
+
 // The load-time hooks, in their fixed order: the game's log mask, environment detection, analytics.
 void RegisterLoadHooks(std::optional<int> logMaskOverride = std::nullopt);
 

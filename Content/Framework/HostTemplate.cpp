@@ -6,6 +6,7 @@
 #include "Core/Scripts/Core/Ads/AdManager.h"
 #include "Core/Scripts/Core/UI/Dialogbox.h"
 #include "Core/Scripts/CoreConfig.h"
+#include "CrossPromotions/Scripts/CrossPromotions.h"
 #include "CrossPromotions/Scripts/PromotionManager.h"
 #include "Core/Scripts/QVRManager.h"
 #include "RemoteConfig/Scripts/RemoteConfig.h"
@@ -123,6 +124,7 @@ void RegisterFramework()
         host.modules.emplace_back(&AdsModule());
         host.modules.emplace_back(&LoadModule<QVR::Analytics::SolarImpl>("SolarImpl"));
         host.modules.emplace_back(&LoadModule<com::quorvel::analytics::android::AnalyticsManager>("AnalyticsManager"));
+        host.modules.emplace_back(&LoadModule<QVR::CrossPromotions::CrossPromotions>("CrossPromotions"));
         return root;
     });
 }

@@ -562,4 +562,33 @@ TEST_F(PlayerSession, AnUnknownOrLockedCharacterIsABadArgument)
     EXPECT_THAT(err.str(), HasSubstr("; play on to it or pass --unlock\n"));
 }
 
+TEST_F(PlayerSession, AResultScreenShowsTheLoopbackHostsPromotionAndTheAnalyticsLogSaysWhatTheAdaptersSent)
+{
+    App::Options options = Base();
+    options.plan = App::Options::Plan::Level;
+    options.level = 1;
+    options.unlock = true;
+    // Without an interstitial after the run: one holds the promotion back until it closes, by when
+    // the plan is over.
+    options.noFill = true;
+    options.analyticsLog = (folder / "analytics.log").string();
+    ASSERT_EQ(Play(options), App::Session::Planned) << err.str();
+
+    const App::Account::Entry* shown = Find("promotion", "shown", true);
+    ASSERT_NE(shown, nullptr) << out.str();
+    EXPECT_EQ(shown->fields["location"], "LevelComplete");
+    EXPECT_EQ(shown->fields["package"], "com.quorvel.skyhopper");
+    std::ifstream log(*options.analyticsLog);
+    const std::string sent(std::istreambuf_iterator<char>(log), {});
+    EXPECT_THAT(sent, HasSubstr("sdk initialize\n"));
+    EXPECT_THAT(sent, HasSubstr("sdk event first_launch {runtime: Android"));
+    EXPECT_THAT(sent, testing::Not(HasSubstr("native "))) << "no native analytics library on this machine";
+
+    App::Options unwritable = Base();
+    unwritable.seconds = 1.0;
+    unwritable.analyticsLog = (folder / "no-such-folder" / "analytics.log").string();
+    EXPECT_EQ(Play(unwritable), App::Session::BadInput);
+    EXPECT_THAT(err.str(), HasSubstr("analytics.log cannot be written"));
+}
+
 } // namespace

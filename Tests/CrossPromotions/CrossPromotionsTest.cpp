@@ -10,7 +10,6 @@
 #include "Core/Scripts/Core/Modules/CrossPromotions_Core.h"
 #include "Core/Scripts/Core/Natives/Android/AppInstallsRepo.h"
 #include "Core/Scripts/Core/Networking/Storage.h"
-#include "Core/Scripts/QVRManager.h"
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
@@ -135,14 +134,7 @@ protected:
     {
         Content::RegisterFramework();
         MetadataFetchService::defaultHost = host.Base();
-        Engine::GameObject* framework = Engine::Resources::Instantiate("QVRManager");
-        ASSERT_NE(framework, nullptr);
-        // The module joins the host's list before the host starts its modules, on the next frame.
-        auto* promotions = Engine::Resources::Load<QVR::CrossPromotions::CrossPromotions>("CrossPromotions");
-        if (promotions == nullptr) {
-            promotions = &Engine::Resources::AddAsset<QVR::CrossPromotions::CrossPromotions>("CrossPromotions");
-        }
-        framework->GetComponent<QVR::QVRManager>()->modules.emplace_back(promotions);
+        ASSERT_NE(Engine::Resources::Instantiate("QVRManager"), nullptr);
         ASSERT_TRUE(StepUntil([] { return Overlay() != nullptr && Overlay()->MetadataFetched; }))
             << testing::PrintToString(log.Messages()) << " overlay " << (Overlay() != nullptr);
     }
