@@ -72,9 +72,11 @@ protected:
         }
         ASSERT_NE(boss, nullptr);
         hits.clear();
-        each = [this] {
-            if (boss != nullptr && (hits.empty() || boss->health < hits.back())) {
-                hits.push_back(boss->health);
+        // Read through a live-checked handle: the boss goes with its level while frames still run.
+        each = [this, fought = Engine::Ref<BossEnemy>(boss)] {
+            const BossEnemy* live = fought.get();
+            if (live != nullptr && (hits.empty() || live->health < hits.back())) {
+                hits.push_back(live->health);
             }
         };
     }
