@@ -49,6 +49,7 @@ constexpr double PressInterval = 0.25;
 // The debug build's full-screen test ad.
 constexpr const char* TestAd = "QVRManager/Editor Test Ad";
 constexpr double ScreenSettle = 0.4;
+constexpr double ResultSettle = 3.0;
 constexpr double LaneChangeCooldown = 0.35;
 constexpr double DoubleTapCooldown = 1.5;
 constexpr double ActionCooldown = 0.4;
@@ -271,6 +272,10 @@ bool Autopilot::UseTheScreen(const std::string& screen)
             watchedAd_ = PressPath("UI/Screens/SaveMe/WatchAd");
             return watchedAd_;
         }
+        return false;
+    }
+    // The level-complete screen counts its coins in before the rate-us prompt may open over it.
+    if (screen == "LevelComplete" && Engine::Time::unscaledTime() - screenSince_ < ResultSettle) {
         return false;
     }
     if (screen == "LevelComplete" || screen == "LevelFailed") {

@@ -188,6 +188,20 @@ int Session::BootThroughSplash()
 }
 
 // The runs the plan asked for: any story run, runs of the chosen level, runs in the chosen world.
+// A story plan has nothing left to play once the last level is complete and the final comic has
+// marked the story's end: its Next leads home, and the main menu's Run would replay the last level.
+bool Session::StoryFinished() const
+{
+    const LevelManager* levels = LevelManager::Instance();
+    const std::vector<Account::Run>& runs = account_.Runs();
+    if (options_.plan != Options::Plan::Story || levels == nullptr || runs.empty()) {
+        return false;
+    }
+    const Account::Run& last = runs.back();
+    return !last.endless && last.how == "complete" && last.level == static_cast<int>(levels->levels.size()) - 1 &&
+           PlayerData::LastLevelCompleted();
+}
+
 int Session::PlannedRunsEnded() const
 {
     int count = 0;
@@ -226,7 +240,7 @@ int Session::Play()
 
     const int wanted = options_.plan == Options::Plan::Story ? options_.runs : 1;
     for (;;) {
-        autopilot.SetWantsMoreRuns(PlannedRunsEnded() < wanted);
+        autopilot.SetWantsMoreRuns(PlannedRunsEnded() < wanted && !StoryFinished());
         if (script) {
             script->Tick();
         } else {
@@ -248,7 +262,7 @@ int Session::Play()
             frameHook_();
         }
         const double now = Engine::Time::unscaledTime();
-        if (PlannedRunsEnded() >= wanted && runsEndedAt_ < 0.0) {
+        if ((PlannedRunsEnded() >= wanted || StoryFinished()) && runsEndedAt_ < 0.0) {
             runsEndedAt_ = now;
         }
 

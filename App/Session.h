@@ -45,6 +45,7 @@ private:
     int BootThroughSplash();
     int Play();
     int PlannedRunsEnded() const;
+    bool StoryFinished() const;
     bool PlanDone(double now) const;
     void PrepareSave(int level);
     void ReportPressable();

@@ -64,7 +64,7 @@ const StoryLevel storyLevels[] = {
     {"Level5", "Level2", 1000, 40, 0, 0, "Score 1000 and collect 40 coins"},
     {"Level6", "Level3", 400, 15, 0, 0, "Score 400, collect 15 coins and beat Zhurik", "Pip",
      Boss{"ZhurikWeak", Story::PipRelease}},
-    {"Level7", "Level4", 1000, 30, 1, 0, "Score 1000, collect 30 coins and defeat an enemy"},
+    {"Level7", "Level4", 1000, 30, 0, 0, "Score 1000 and collect 30 coins"},
     {"Level8", "Level2", 400, 15, 0, 0, "Score 400, collect 15 coins and chase Zhurik off", nullptr,
      Boss{"ZhurikNormal", std::nullopt}},
     {"Level9", "Witch", 800, 30, 0, 0, "Score 800 and collect 30 coins"},
