@@ -217,9 +217,10 @@ int Session::PlannedRunsEnded() const
 
 bool Session::PlanDone(double now) const
 {
-    // An ad after the last run is part of the session: it ends once the ad has closed.
+    // An ad after the last run is part of the session: it ends once the ad has closed and what the
+    // screen brings back after it (its banner, a promotion) has settled too.
     return runsEndedAt_ >= 0.0 && now - runsEndedAt_ >= SettleSeconds && RestingScreen(account_.Screen()) &&
-           !AdsWatch::AdShowing();
+           !AdsWatch::AdShowing() && (adSeenAt_ < 0.0 || now - adSeenAt_ >= SettleSeconds);
 }
 
 int Session::Play()
@@ -264,6 +265,9 @@ int Session::Play()
         const double now = Engine::Time::unscaledTime();
         if ((PlannedRunsEnded() >= wanted || StoryFinished()) && runsEndedAt_ < 0.0) {
             runsEndedAt_ = now;
+        }
+        if (AdsWatch::AdShowing()) {
+            adSeenAt_ = now;
         }
 
         if (script && !script->BadStep().empty()) {

@@ -69,6 +69,7 @@ private:
     std::int64_t frames_ = 0;
     double gameSeconds_ = 0.0;
     double runsEndedAt_ = -1.0;
+    double adSeenAt_ = -1.0; // when a full-screen ad was last up
 };
 
 } // namespace App
