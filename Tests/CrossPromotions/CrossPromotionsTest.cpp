@@ -21,11 +21,13 @@
 #include "Platform/Engine/VideoPlayer.h"
 #include "Platform/Engine/World.h"
 
+#include "Core/Analytics/RecordingListener.h"
 #include "Support/EngineFixture.h"
 #include "Support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -318,35 +320,7 @@ TEST_F(CrossPromotionsTest, AMediaRequestThatFailsIsNotCachedAndALandscapeClipKe
 
 TEST_F(CrossPromotionsTest, ATapOpensTheGamesStorePageOnlyOverHttpsAndSendsPromoClick)
 {
-    struct Recorder : QVR::Core::Analytics::IAnalyticsEvents {
-        std::vector<std::string> events;
-        void Log(const std::string& n) override { events.push_back(n); }
-        void Log(const std::string& n, const QVR::Core::Analytics::ParameterMap& p) override
-        {
-            events.push_back(n + " " + p.Find("location")->ToText() + " " + p.Find("package")->ToText());
-        }
-        void Requested(const AdBidDetails&) override {}
-        void Loaded(const AdBidDetails&) override {}
-        void Shown(const AdBidDetails&) override {}
-        void Clicked(const AdBidDetails&) override {}
-        void RewardGranted(const AdBidDetails&) override {}
-        void LoadFailed(const AdBidDetails&) override {}
-        void ShowFailed(const AdBidDetails&) override {}
-        void RecordImpression(const QVR::Core::Analytics::ParameterMap&) override {}
-        void Started(const std::string&, int) override {}
-        void Started(const std::string&, const QVR::Core::Analytics::ParameterMap&) override {}
-        void Completed(const std::string&, int) override {}
-        void Completed(const std::string&, const QVR::Core::Analytics::ParameterMap&) override {}
-        void Failed(const std::string&, int) override {}
-        void Failed(const std::string&, const QVR::Core::Analytics::ParameterMap&) override {}
-        void Sink(int, const std::string&, const std::string&, const QVR::Core::Analytics::ParameterMap&) override {}
-        void Source(int, const std::string&, const std::string&, const QVR::Core::Analytics::ParameterMap&) override {}
-        void LogCritical(const std::string&, const QVR::Core::Analytics::ParameterMap&) override {}
-        void LogDebug(const std::string&, const QVR::Core::Analytics::ParameterMap&) override {}
-        void LogError(const std::string&, const QVR::Core::Analytics::ParameterMap&) override {}
-        void LogWarning(const std::string&, const QVR::Core::Analytics::ParameterMap&) override {}
-        void LogInfo(const std::string&, const QVR::Core::Analytics::ParameterMap&) override {}
-    } recorder;
+    HubTest::RecordingListener recorder;
     Launch();
     QVR::Core::Analytics::EventsMuliplexer::RegisterListener(recorder);
     CrossPromotions_Core::RegisterSceneLocation("MainMenu");
@@ -358,7 +332,11 @@ TEST_F(CrossPromotionsTest, ATapOpensTheGamesStorePageOnlyOverHttpsAndSendsPromo
     QVR::Core::Analytics::EventsMuliplexer::UnregisterListener(recorder);
 
     EXPECT_EQ(Engine::Application::OpenedUrls(), std::vector<std::string>{"https://store.example/com.quorvel.alpha"});
-    EXPECT_EQ(recorder.events, std::vector<std::string>{"promo_click MainMenu com.quorvel.alpha"});
+    EXPECT_THAT(recorder.calls, Contains("Log(promo_click {location=MainMenu, package=com.quorvel.alpha})"));
+    EXPECT_EQ(std::count_if(recorder.calls.begin(), recorder.calls.end(),
+                            [](const std::string& call) { return call.rfind("Log(promo_click", 0) == 0; }),
+              1)
+        << "the refused link sends nothing";
 }
 
 TEST_F(CrossPromotionsTest, AFullScreenAdHidesThePromotionUntilALocationIsRegisteredAgain)
