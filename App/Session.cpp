@@ -177,14 +177,24 @@ int Session::BootThroughSplash()
             failure_ = "the home scene did not load within " + std::to_string(static_cast<int>(limit)) + " s";
             return Finish(GameFailed);
         }
-        try {
-            Engine::World::Step(options_.frameTime);
-        } catch (const std::exception& e) {
-            logWatch_.SetFault(e.what());
-        }
+        StepFrame();
         account_.Poll();
     }
     return Planned;
+}
+
+// One frame of the session. Every loopback reply lands in the frame after its request, however
+// fast the host was, so the splash's transfers are as deterministic as the play's.
+void Session::StepFrame()
+{
+    try {
+        Engine::World::Step(options_.frameTime);
+    } catch (const std::exception& e) {
+        logWatch_.SetFault(e.what());
+    }
+    if (Engine::HttpClient::awaitedTransfers()) {
+        Engine::HttpClient::AwaitTransfers(TransferWaitMilliseconds);
+    }
 }
 
 // The runs the plan asked for: any story run, runs of the chosen level, runs in the chosen world.
@@ -248,15 +258,7 @@ int Session::Play()
             autopilot.Tick();
         }
         finger.Feed();
-        try {
-            Engine::World::Step(options_.frameTime);
-        } catch (const std::exception& e) {
-            logWatch_.SetFault(e.what());
-        }
-        // Every loopback reply lands in the frame after its request, however fast the host was.
-        if (Engine::HttpClient::awaitedTransfers()) {
-            Engine::HttpClient::AwaitTransfers(TransferWaitMilliseconds);
-        }
+        StepFrame();
         account_.Poll();
         content.Poll();
         if (frameHook_) {

@@ -43,6 +43,7 @@ public:
 private:
     int Prepare();
     int BootThroughSplash();
+    void StepFrame();
     int Play();
     int PlannedRunsEnded() const;
     bool StoryFinished() const;

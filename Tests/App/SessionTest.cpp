@@ -270,6 +270,18 @@ std::vector<std::string> Lines(const std::vector<App::Account::Entry>& entries, 
     return lines;
 }
 
+// Every entry with its time, but for the session's own lines, which name the host's port.
+std::vector<std::string> Timeline(const std::vector<App::Account::Entry>& entries)
+{
+    std::vector<std::string> lines;
+    for (const App::Account::Entry& entry : entries) {
+        if (entry.kind != "session") {
+            lines.push_back(std::to_string(entry.time) + " " + entry.kind + " " + entry.text);
+        }
+    }
+    return lines;
+}
+
 TEST_F(PlayerSession, ADownloadableWorldComesFromTheLoopbackHostOnceAndFromTheCacheOffline)
 {
     App::Options options = Base();
@@ -287,12 +299,12 @@ TEST_F(PlayerSession, ADownloadableWorldComesFromTheLoopbackHostOnceAndFromTheCa
     EXPECT_EQ(loaded->fields["scene"], "Forest");
     EXPECT_EQ(Find("dialog", "title", "Error"), nullptr);
 
-    // The same seed and save give the same session, replies of the host included.
-    const std::vector<std::string> runs = Lines(entries, "run");
+    // The same seed and save give the same session frame for frame, the replies of the host during
+    // the splash included.
+    const std::vector<std::string> timeline = Timeline(entries);
     std::filesystem::remove_all(folder / "data");
     ASSERT_EQ(Play(options), App::Session::Planned);
-    EXPECT_EQ(Lines(entries, "content"), first);
-    EXPECT_EQ(Lines(entries, "run"), runs);
+    EXPECT_EQ(Timeline(entries), timeline);
 
     options.offline = true;
     options.unlock = false;
