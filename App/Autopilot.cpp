@@ -155,9 +155,17 @@ void Autopilot::UseTheMenus(double now)
     if (now - lastPress_ < PressInterval || now - screenSince_ < ScreenSettle) {
         return;
     }
-    // The loading overlay covers the screen: wait for it to go.
+    // The loading overlay covers the screen: wait for it to go, unless the download's error dialog
+    // sits over it, whose OK leads back to the menu.
     if (Visible("UI/LoadingScreen")) {
         screenSince_ = now;
+        const std::string message = Text("UI/DialogBox/PopUp/Message");
+        if (Visible("UI/DialogBox/PopUp/Default") && PressPath("UI/DialogBox/PopUp/Default")) {
+            lastPress_ = now;
+            if (message.starts_with("Failed to download level")) {
+                downloadFailure_ = message;
+            }
+        }
         return;
     }
     // A test ad covers the whole screen: take the reward it offers, else close it.
@@ -231,6 +239,11 @@ bool Autopilot::UseTheScreen(const std::string& screen)
     }
     if (screen == "MainMenu") {
         if (!goal_.world.empty()) {
+            // After the download's error the world's loader goes on behind the menu and starts the
+            // run once its content is in: asking again would only wait behind it.
+            if (!downloadFailure_.empty()) {
+                return false;
+            }
             // The menu's own endless button only tells when the mode opens; the footer's tab leads
             // to the worlds.
             return PressPath("UI/Screens/Footer/Bar/EndLess");

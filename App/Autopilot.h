@@ -33,6 +33,8 @@ public:
 
     // Decides this frame's press or gesture; call once before every frame.
     void Tick();
+    // The message of the content download's error that it answered, once it has; empty before.
+    const std::string& DownloadFailure() const { return downloadFailure_; }
 
 private:
     // States in which the runner passes a thing (from an obstacle's tag, or the kind of thing).
@@ -77,6 +79,7 @@ private:
     bool upgradePressed_ = false;
     // The revive offer's ad was asked for on this screen.
     bool watchedAd_ = false;
+    std::string downloadFailure_;
 
     std::string screen_;
     double screenSince_ = 0.0;

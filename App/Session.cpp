@@ -124,6 +124,10 @@ int Session::Prepare()
 
     if (options_.plan != Options::Plan::Level && options_.unlock) {
         PrepareSave(0);
+    } else if (options_.plan == Options::Plan::Endless && !FirstRunFlowDone()) {
+        // The endless worlds open only past the first-run flow, which takes the tutorial level and
+        // the first story level: asking for a world is asking to skip it.
+        PrepareSave(0, "for --endless");
     }
     if (options_.plan == Options::Plan::Level) {
         const LevelManager* levels = LevelManager::Instance();
@@ -283,6 +287,13 @@ int Session::Play()
         if (options_.seconds && now + 1e-9 >= *options_.seconds) {
             return Finish(Planned);
         }
+        // Offline, a world that was never downloaded cannot come: the game said so and the menu is
+        // back, so the plan is over without its run.
+        if (!script && options_.offline && !autopilot.DownloadFailure().empty() && account_.Screen() == "MainMenu") {
+            failure_ = options_.world + " was never downloaded and the device is offline: \"" +
+                       autopilot.DownloadFailure() + "\"";
+            return Finish(GameFailed);
+        }
         if (script ? script->Ended() : PlanDone(now)) {
             return Finish(Planned);
         }
@@ -368,11 +379,17 @@ void Session::ServePromotions()
 
 // A developer's shortcut: the save as it would stand after the first-run flow and the story up to
 // `level`.
-void Session::PrepareSave(int level)
+bool Session::FirstRunFlowDone()
 {
+    return PlayerData::PrivacyPoilcy() == 1 && PlayerData::IsUiTutorialComplete();
+}
+
+void Session::PrepareSave(int level, const std::string& why)
+{
+    const std::string prepared = why.empty() ? "prepared: " : "prepared " + why + ": ";
     PlayerData::SetPrivacyPoilcy(1);
     if (options_.plan == Options::Plan::Level && level == 0) {
-        account_.Add("save", "prepared: consent given", {{"prepared", true}});
+        account_.Add("save", prepared + "consent given", {{"prepared", true}});
         return; // the tutorial level is the first-run flow itself
     }
     PlayerData::SetIsTutorialComplete(true);
@@ -381,7 +398,7 @@ void Session::PrepareSave(int level)
     PlayerData::SetUnlockedLevel(std::max({PlayerData::UnlockedLevel(), level, 1}));
     PlayerData::SetCompletedLevel(std::max(PlayerData::CompletedLevel(), level - 1));
     account_.Add("save",
-                 "prepared: first-run flow done, levels up to " + std::to_string(PlayerData::UnlockedLevel()) +
+                 prepared + "first-run flow done, levels up to " + std::to_string(PlayerData::UnlockedLevel()) +
                      " unlocked",
                  {{"prepared", true}, {"unlockedLevel", PlayerData::UnlockedLevel()}});
 }

@@ -48,7 +48,10 @@ private:
     int PlannedRunsEnded() const;
     bool StoryFinished() const;
     bool PlanDone(double now) const;
-    void PrepareSave(int level);
+    // Consent given and the menu tutorial over: the footer's tabs lead on.
+    static bool FirstRunFlowDone();
+    // `why`, when given, names what asked for it in the account's line.
+    void PrepareSave(int level, const std::string& why = "");
     void ReportPressable();
     int Finish(int code);
     // The loopback services and the network the session's device has.

@@ -282,14 +282,19 @@ std::vector<std::string> Timeline(const std::vector<App::Account::Entry>& entrie
     return lines;
 }
 
+// A fresh save: --endless alone prepares it past the first-run flow, as a player asking for a world
+// expects, and the world's group downloads behind the loading screen.
 TEST_F(PlayerSession, ADownloadableWorldComesFromTheLoopbackHostOnceAndFromTheCacheOffline)
 {
     App::Options options = Base();
     options.plan = App::Options::Plan::Endless;
     options.world = "Forest";
-    options.unlock = true;
-    options.seconds = 20.0;
+    options.seconds = 60.0;
     ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
+    EXPECT_THAT(Lines(entries, "save"),
+                testing::Contains("prepared for --endless: first-run flow done, levels up to 1 unlocked"));
+    EXPECT_EQ(Find("press", "path", "UI/Screens/PrivacyPolicy/Agree"), nullptr);
+    EXPECT_NE(Find("run", "event", "pickup"), nullptr) << "the world is played, not only loaded";
     const std::vector<std::string> first = Lines(entries, "content");
     EXPECT_THAT(first, testing::Contains("downloading Level6"));
     EXPECT_THAT(first, testing::Contains(testing::MatchesRegex("Level6 [0-9]+%")));
@@ -307,8 +312,8 @@ TEST_F(PlayerSession, ADownloadableWorldComesFromTheLoopbackHostOnceAndFromTheCa
     EXPECT_EQ(Timeline(entries), timeline);
 
     options.offline = true;
-    options.unlock = false;
     ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
+    EXPECT_THAT(Lines(entries, "save"), testing::Not(testing::Contains(testing::StartsWith("prepared"))));
     const std::vector<std::string> offline = Lines(entries, "content");
     EXPECT_THAT(offline, testing::Contains("Addressables: the device has no network; using the cached catalogue"));
     EXPECT_THAT(offline, testing::Contains("Level6 is in the cache"));
@@ -318,15 +323,22 @@ TEST_F(PlayerSession, ADownloadableWorldComesFromTheLoopbackHostOnceAndFromTheCa
     EXPECT_EQ(loaded->fields["scene"], "Forest");
 }
 
+// The dialog's OK leads back to the menu, where nothing can bring the world: the session says why
+// and does not count as played.
 TEST_F(PlayerSession, OfflineOnAFreshSaveAWorldNeverDownloadedShowsTheDownloadDialog)
 {
     App::Options options = Base();
     options.plan = App::Options::Plan::Endless;
     options.world = "Mountain";
-    options.unlock = true;
     options.offline = true;
-    options.seconds = 10.0;
-    ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
+    options.seconds = 60.0;
+    ASSERT_EQ(Play(options), App::Session::GameFailed) << out.str();
+    const std::string why = "Mountain was never downloaded and the device is offline: \"Failed to download level. "
+                            "Please check your internet connection and try again.\"";
+    EXPECT_EQ(session->Failure(), why);
+    EXPECT_THAT(err.str(), HasSubstr("qvr_play: " + why));
+    EXPECT_EQ(Lines(entries, "screen").back(), "MainMenu");
+    EXPECT_LT(session->GameSeconds(), 15.0) << "it ends once the menu is back, not at a stuck limit";
     const App::Account::Entry* dialog = Find("dialog", "title", "Error");
     ASSERT_NE(dialog, nullptr) << out.str();
     EXPECT_EQ(dialog->fields["message"],
