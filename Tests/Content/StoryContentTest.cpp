@@ -1,7 +1,6 @@
 #include "Content/Content.h"
 
 #include "Content/Support/ContentPlayFixture.h"
-#include "Support/Finger.h"
 
 #include "Project/Scripts/Collectables/Collectable.h"
 #include "Project/Scripts/Core/BaseScreen.h"
@@ -36,6 +35,11 @@
 #include <vector>
 
 using namespace Engine;
+
+namespace App {
+// Gestures print by the names the player's scripts use.
+void PrintTo(Finger::Swipe direction, std::ostream* os) { *os << ToString(direction); }
+} // namespace App
 
 namespace {
 
@@ -114,23 +118,25 @@ TEST_F(StoryContent, TheSecondLevelsCentreLaneCarriesOnlyPickups)
 }
 
 // A swipe into a side lane at the start, and the runner keeps to it.
-class SideLane : public StoryContent, public testing::WithParamInterface<float> {};
+class SideLane : public StoryContent, public testing::WithParamInterface<App::Finger::Swipe> {};
 
 TEST_P(SideLane, SteeringIntoASideLaneOfTheSecondLevelMeetsADeadlyObstacle)
 {
-    const float side = GetParam();
+    const float side = GetParam() == App::Finger::Swipe::Left ? -1.0f : 1.0f;
     Start(1);
     PlayUntil([this] { return Runner().Speed() > 0.0f && Runner().GetCharacter()->IsRunning(); }, 10.0);
-    Testing::Finger::Swipe({200.0f * side, 0.0f});
+    finger.SwipeTo(GetParam());
+    Lift();
     PlayUntil([this] { return Runner().IsDead(); }, 30.0);
     EXPECT_TRUE(Runner().IsDead());
     EXPECT_NEAR(Runner().Position().x, 1.25f * side, 0.1f);
     EXPECT_LT(Runner().Position().z, 100.0f) << "within the first lap";
 }
 
-INSTANTIATE_TEST_SUITE_P(Lanes, SideLane, testing::Values(-1.0f, 1.0f), [](const testing::TestParamInfo<float>& info) {
-    return info.param < 0.0f ? "Left" : "Right";
-});
+INSTANTIATE_TEST_SUITE_P(Lanes, SideLane, testing::Values(App::Finger::Swipe::Left, App::Finger::Swipe::Right),
+                         [](const testing::TestParamInfo<App::Finger::Swipe>& info) {
+                             return info.param == App::Finger::Swipe::Left ? "Left" : "Right";
+                         });
 
 // Every pickup, power-up, track obstacle, thrown weapon and enemy kind the tracks can bring on
 // comes up in one run of the fourth level: its mission asks for the special ability, so the
@@ -172,7 +178,8 @@ TEST_F(StoryContent, TheFourthLevelMeetsEveryKindAndItsAbilityMissionEndsInTheFi
             }
         }
         if (Runner().canUseAbility && !Runner().IsAbilityActive()) {
-            Testing::Finger::DoubleTap();
+            finger.DoubleTap();
+            Lift();
         }
     };
     PlayUntil([this] { return Run().IsWinSegment(); }, 150.0);

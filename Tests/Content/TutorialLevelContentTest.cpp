@@ -1,7 +1,6 @@
 #include "Content/Content.h"
 
 #include "Content/Support/ContentPlayFixture.h"
-#include "Support/Finger.h"
 
 #include "Project/Scripts/Core/BaseScreen.h"
 #include "Project/Scripts/Core/Character.h"
@@ -64,12 +63,13 @@ protected:
     void Gesture(Action action)
     {
         switch (action) {
-        case Action::UpSwipe: Testing::Finger::Swipe({0.0f, 200.0f}); break;
-        case Action::DownSwipe: Testing::Finger::Swipe({0.0f, -200.0f}); break;
-        case Action::LeftSwipe: Testing::Finger::Swipe({-200.0f, 0.0f}); break;
-        case Action::RightSwipe: Testing::Finger::Swipe({200.0f, 0.0f}); break;
-        case Action::DoubleTap: Testing::Finger::DoubleTap(); break;
+        case Action::UpSwipe: finger.SwipeTo(App::Finger::Swipe::Up); break;
+        case Action::DownSwipe: finger.SwipeTo(App::Finger::Swipe::Down); break;
+        case Action::LeftSwipe: finger.SwipeTo(App::Finger::Swipe::Left); break;
+        case Action::RightSwipe: finger.SwipeTo(App::Finger::Swipe::Right); break;
+        case Action::DoubleTap: finger.DoubleTap(); break;
         }
+        Lift();
         // Past the double-tap window, so the next touch starts afresh.
         Seconds(0.5);
     }

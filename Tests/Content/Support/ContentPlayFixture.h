@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Finger.h"
 #include "Content/Content.h"
 
 #include "Project/Support/SaveDataFixture.h"
@@ -73,7 +74,17 @@ protected:
         ASSERT_TRUE(run.IsLevelPlaying());
     }
 
+    // Plays the finger's gestures to their end, one frame a touch, as the player's session feeds it.
+    void Lift()
+    {
+        while (finger.Busy()) {
+            finger.Feed();
+            Frame();
+        }
+    }
+
     std::function<void()> each;
+    App::Finger finger;
 };
 
 } // namespace Testing
