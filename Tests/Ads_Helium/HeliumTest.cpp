@@ -138,6 +138,8 @@ struct LoadCase {
     std::vector<std::string> errors;
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 class HeliumLoadTest : public HeliumTest, public testing::WithParamInterface<LoadCase> {};
 
 TEST_P(HeliumLoadTest, EveryLoadOutcomeEndsTheLoadWithItsStateEventsAndLines)
@@ -294,6 +296,8 @@ struct RevenueCase {
     const char* table;
     const char* map;
 };
+
+void PrintTo(const RevenueCase& c, std::ostream* os) { *os << c.name; }
 
 class HeliumRevenueTest : public HeliumTest, public testing::WithParamInterface<RevenueCase> {};
 

@@ -36,6 +36,8 @@ struct World_ {
     const char* scene;
 };
 
+void PrintTo(const World_& w, std::ostream* os) { *os << w.scene; }
+
 // Each endless world booted from "Home" and run on its own track by a runner that keeps to the
 // centre lane, through several ring wraps.
 class EndlessWorldsContent : public Testing::ContentPlayFixture, public testing::WithParamInterface<World_> {

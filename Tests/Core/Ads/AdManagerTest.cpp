@@ -142,9 +142,12 @@ TEST_F(AdManagerTest, EntriesTakeTheirDefaultsAndANullEntryIsEmpty)
 }
 
 struct VersionCase {
+    const char* name;
     const char* cached;
     bool stored;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
 
 class AdConfigCacheTest : public AdManagerTest, public testing::WithParamInterface<VersionCase> {};
 
@@ -159,9 +162,12 @@ TEST_P(AdConfigCacheTest, ANewDocumentIsStoredOnlyWhenItsVersionDiffers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, AdConfigCacheTest,
-                         testing::Values(VersionCase{R"({"version":"3"})", false},
-                                         VersionCase{R"({"version":"2"})", true}, VersionCase{R"({"version":3})", true},
-                                         VersionCase{R"({})", true}, VersionCase{"not json {", true}));
+                         testing::Values(VersionCase{"SameVersion", R"({"version":"3"})", false},
+                                         VersionCase{"OtherVersion", R"({"version":"2"})", true},
+                                         VersionCase{"VersionAsANumber", R"({"version":3})", true},
+                                         VersionCase{"NoVersion", R"({})", true},
+                                         VersionCase{"NotJson", "not json {", true}),
+                         [](const testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AdManagerTest, WithoutADocumentTheCacheServesAndWithNeitherEveryNetworkServesOnce)
 {

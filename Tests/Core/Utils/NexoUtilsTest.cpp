@@ -195,6 +195,8 @@ struct FormCase {
     std::vector<std::string> expectedNames;
 };
 
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+
 class NexoUtilsFormTest : public NexoUtilsTest, public testing::WithParamInterface<FormCase> {};
 
 std::vector<std::string> With(std::vector<std::string> names, std::initializer_list<const char*> more)

@@ -10,6 +10,9 @@ using namespace Engine;
 using testing::Contains;
 using testing::Not;
 
+// The kinds print by their names in the test list, as the game writes them.
+void PrintTo(PowerUps kind, std::ostream* os) { *os << ToString(kind); }
+
 namespace {
 
 class Abilities : public Testing::AbilityFixture {

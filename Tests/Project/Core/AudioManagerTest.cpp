@@ -87,6 +87,12 @@ struct SavedSettings {
     bool sound;
 };
 
+std::string SettingsName(const SavedSettings& s)
+{
+    return std::string("Music") + (s.music ? "On" : "Off") + "Sound" + (s.sound ? "On" : "Off");
+}
+void PrintTo(const SavedSettings& s, std::ostream* os) { *os << SettingsName(s); }
+
 class AudioSettings : public AudioManagerTest, public testing::WithParamInterface<SavedSettings> {};
 
 TEST_P(AudioSettings, WakeMutesEachSourceWhoseSavedSettingIsOff)
@@ -103,7 +109,8 @@ TEST_P(AudioSettings, WakeMutesEachSourceWhoseSavedSettingIsOff)
 
 INSTANTIATE_TEST_SUITE_P(MusicAndSound, AudioSettings,
                          testing::Values(SavedSettings{true, true}, SavedSettings{false, true},
-                                         SavedSettings{true, false}, SavedSettings{false, false}));
+                                         SavedSettings{true, false}, SavedSettings{false, false}),
+                         [](const testing::TestParamInfo<SavedSettings>& info) { return SettingsName(info.param); });
 
 TEST_F(AudioManagerTest, FirstLaunchPlaysBothAndSwitchesAreSavedAtOnceWithoutTouchingVibration)
 {

@@ -51,6 +51,8 @@ struct ProgressCase {
     int wantCurrent, wantUnlocked, wantCompleted;
 };
 
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
+
 class LevelClientProgress : public LevelClientTest, public testing::WithParamInterface<ProgressCase> {};
 
 TEST_P(LevelClientProgress, MeetingTheMissionAddsTheFinishPieceAndMovesTheStoryOn)
@@ -179,6 +181,8 @@ struct RecordCase {
     int record;
     bool newRecord;
 };
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 class LevelClientRecords : public LevelClientTest, public testing::WithParamInterface<RecordCase> {};
 

@@ -133,6 +133,8 @@ struct BridgeCase {
     Vector3 angles;
 };
 
+void PrintTo(const BridgeCase& c, std::ostream* os) { *os << c.name; }
+
 class SceneSequencesBridge : public SceneSequencesTest, public testing::WithParamInterface<BridgeCase> {};
 
 TEST_P(SceneSequencesBridge, UnderABridgeTheCameraTurnsByTheRunnersLaneAndBackAfterIt)

@@ -268,6 +268,8 @@ struct BarsCase {
     bool footer;
 };
 
+void PrintTo(const BarsCase& c, std::ostream* os) { *os << c.screen; }
+
 class BarsRule : public ScreensFixture, public testing::WithParamInterface<BarsCase> {
 protected:
     BaseScreen* ByName(const std::string& screenName)

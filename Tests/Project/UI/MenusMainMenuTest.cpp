@@ -355,6 +355,10 @@ struct TutorialStepCase {
     bool footerInteractable;
 };
 
+// The step's name is the button the tutorial points at.
+std::string StepName(const TutorialStepCase& c) { return c.step == 0 ? "Run" : "Map"; }
+void PrintTo(const TutorialStepCase& c, std::ostream* os) { *os << StepName(c); }
+
 class MainMenuTutorialStep : public MainMenuScreen, public testing::WithParamInterface<TutorialStepCase> {};
 
 TEST_P(MainMenuTutorialStep, HidesTheStageShowsTheOverlayAndRegistersNoSceneLocation)
@@ -376,8 +380,6 @@ TEST_P(MainMenuTutorialStep, HidesTheStageShowsTheOverlayAndRegistersNoSceneLoca
 
 INSTANTIATE_TEST_SUITE_P(Steps, MainMenuTutorialStep,
                          testing::Values(TutorialStepCase{0, false, false}, TutorialStepCase{1, true, false}),
-                         [](const testing::TestParamInfo<TutorialStepCase>& info) {
-                             return info.param.step == 0 ? std::string("Run") : std::string("Map");
-                         });
+                         [](const testing::TestParamInfo<TutorialStepCase>& info) { return StepName(info.param); });
 
 } // namespace

@@ -134,6 +134,8 @@ struct FailureCase {
     std::string error;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class LoadFailures : public AddressablesTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(LoadFailures, FailWithTheirTextAfterTheirFrames)

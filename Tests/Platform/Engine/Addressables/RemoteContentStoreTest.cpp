@@ -164,6 +164,8 @@ struct BadCatalog {
     const char* error;
 };
 
+void PrintTo(const BadCatalog& c, std::ostream* os) { *os << c.name; }
+
 class RemoteContentStoreBadCatalog : public RemoteContentStore, public testing::WithParamInterface<BadCatalog> {};
 
 TEST_P(RemoteContentStoreBadCatalog, FailsRemoteGroupsWithAClearErrorAndLeavesBuiltInContentAlone)
