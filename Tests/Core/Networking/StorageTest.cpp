@@ -242,4 +242,52 @@ TEST_F(StorageTest, LoadTexture2DReadsThePictureSizeAtOnce)
     EXPECT_THROW(Storage::LoadTexture2D("none.png"), fs::filesystem_error);
 }
 
+TEST_F(StorageTest, SaveTexture2DWritesAPngOrAJpegByTheNameAndRefusesWhatItCannotWrite)
+{
+    Engine::Texture2D shot("shot", 6, 4);
+    shot.SetPixel(0, 0, Engine::Color::red());
+    const struct {
+        std::string path;
+        std::string magic; // the file's first bytes; empty when nothing may be written
+    } cases[] = {
+        {"shots/a.png", "\x89PNG"},
+        {"shots/deeper/b.jpg", "\xFF\xD8"},
+        {"c.PNG", "\xFF\xD8"}, // only ".png" itself picks the PNG encoder
+        {"shots/../d.png", "\x89PNG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_TRUE(Storage::SaveTexture2D(shot, c.path));
+        EXPECT_EQ(Read(c.path).substr(0, c.magic.size()), c.magic);
+        const Engine::Texture2D read = Storage::LoadTexture2D(c.path);
+        EXPECT_EQ(read.width(), 6);
+        EXPECT_EQ(read.height(), 4);
+    }
+    EXPECT_TRUE(log.Messages(Engine::LogType::Error).empty());
+
+    Write("blocker", "a file where a folder should be");
+    Write("kept.png", "old");
+    const struct {
+        Engine::Texture2D texture;
+        std::string path;
+        std::string error;
+    } refused[] = {
+        {shot, "../escaped.png", "Refused to write outside the data folder: ../escaped.png"},
+        {shot, "shots/", "Refused to write a texture over a folder: shots/"},
+        {Engine::Texture2D("empty", 0, 0), "kept.png", "Could not encode the texture empty (0 x 0) for kept.png"},
+        {shot, "blocker/e.png", "Could not save the texture to blocker/e.png: "},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.path);
+        log.Clear();
+        EXPECT_FALSE(Storage::SaveTexture2D(c.texture, c.path));
+        const auto errors = log.Messages(Engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].substr(0, c.error.size()), c.error);
+    }
+    EXPECT_FALSE(fs::exists(Data().parent_path() / "escaped.png"));
+    EXPECT_EQ(Read("kept.png"), "old");
+    EXPECT_EQ(Read("blocker"), "a file where a folder should be");
+}
+
 } // namespace

@@ -161,7 +161,7 @@ void Storage::DirReset(const std::string& dirPath)
     DirCreate(dirPath);
 }
 
-std::optional<std::string> Storage::WritablePath(const std::string& path)
+std::optional<std::string> Storage::WritablePath(const std::string& path, const std::string& what)
 {
     const std::string full = GetFullPath(path);
     if (!InsideDataFolder(full, false)) {
@@ -169,7 +169,7 @@ std::optional<std::string> Storage::WritablePath(const std::string& path)
         return std::nullopt;
     }
     if (path.empty() || path.back() == '/' || fs::is_directory(full)) {
-        Engine::Debug::LogError("Refused to write a download over a folder: " + path);
+        Engine::Debug::LogError("Refused to write " + what + " over a folder: " + path);
         return std::nullopt;
     }
     return full;
@@ -239,6 +239,32 @@ Engine::Routine Storage::DownloadFile2(std::string url, std::string path)
     if (const std::optional<std::string> full = StoreDownload(operation->request(), url, path, false)) {
         Engine::Debug::Log("File downloaded: " + url + " -> " + *full);
     }
+}
+
+bool Storage::SaveTexture2D(const Engine::Texture2D& texture, const std::string& path)
+{
+    const std::optional<std::string> full = WritablePath(path, "a texture");
+    if (!full) {
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes = path.ends_with(".png") ? Engine::ImageConversion::EncodeToPNG(texture)
+                                                                   : Engine::ImageConversion::EncodeToJPG(texture);
+    if (bytes.empty()) {
+        Engine::Debug::LogError("Could not encode the texture " + texture.name() + " (" +
+                                std::to_string(texture.width()) + " x " + std::to_string(texture.height()) +
+                                ") for " + path);
+        return false;
+    }
+    try {
+        EnsureDir(path);
+        WriteAllBytes(*full, bytes);
+    } catch (const std::exception& e) {
+        std::error_code ignored;
+        fs::remove(*full + ".part", ignored);
+        Engine::Debug::LogError("Could not save the texture to " + path + ": " + e.what());
+        return false;
+    }
+    return true;
 }
 
 Engine::Texture2D Storage::LoadTexture2D(const std::string& path)

@@ -55,6 +55,11 @@ public:
     // path>" once written, or the failure as DownloadFile does.
     static Engine::Routine DownloadFile2(std::string url, std::string path);
 
+    // Encodes the texture's pixels as PNG when the path ends ".png", else as JPEG at the encoder's
+    // default quality, and writes the file in one step, creating its folder. The write is done when
+    // the call returns; true when it landed. A refused path, a texture of no size or a failed write
+    // logs an error entry and answers false, leaving any earlier file of that name as it was.
+    static bool SaveTexture2D(const Engine::Texture2D& texture, const std::string& path);
     // Reads and decodes a picture file at once: the decoded size, or 4 x 4 when the bytes are no
     // picture. A missing file throws.
     static Engine::Texture2D LoadTexture2D(const std::string& path);
@@ -70,7 +75,7 @@ private:
     static std::optional<std::string> ContainedPath(const std::string& path, bool allowRoot);
     // The full path to write, or none (after an error entry) when it leaves the data folder or
     // names a folder.
-    static std::optional<std::string> WritablePath(const std::string& path);
+    static std::optional<std::string> WritablePath(const std::string& path, const std::string& what = "a download");
     static void WriteAllBytes(const std::string& fullPath, const std::vector<std::uint8_t>& bytes);
     // Writes a finished download to `path` (under the data folder); the full path, or none when the
     // request failed (logged) or the path is refused.
