@@ -2,6 +2,7 @@
 
 #include "Content/Pickups/Pickups.h"
 #include "Content/TrackObjects/TrackObjects.h"
+#include "Content/Tracks/RunEffects.h"
 #include "Content/Tracks/EmbeddedTrack.h"
 #include "Content/Tracks/TrackLoader.h"
 
@@ -38,6 +39,8 @@ const char* const runEffects[] = {"DustEffect",
 // How far behind the runner the witch's portal keeps during the chase.
 constexpr float PortalDistance = 4.0f;
 
+} // namespace
+
 void RegisterRunEffects()
 {
     for (const char* key : runEffects) {
@@ -59,6 +62,17 @@ void RegisterRunEffects()
     }
 }
 
+std::vector<PrefabData> RunEffectEntries()
+{
+    std::vector<PrefabData> entries;
+    for (const char* key : runEffects) {
+        entries.push_back({key, {key}});
+    }
+    return entries;
+}
+
+namespace {
+
 // Every level scene gets pools of its own: a replay loads the scene again, so bosses start from
 // full health and effects or ability objects that went with the last runner are made anew.
 void AddLevelPools()
@@ -70,9 +84,7 @@ void AddLevelPools()
     go.SetActive(false);
     auto& pools = go.AddComponent<Spawnner>();
     pools.spawnData.Reset(Engine::Resources::Load<SpawnData>("SpawnData"));
-    for (const char* key : runEffects) {
-        pools.vfxPrefabData.push_back({key, {key}});
-    }
+    pools.vfxPrefabData = RunEffectEntries();
     for (const PrefabData& entry : AbilityAndPickupEffects()) {
         pools.vfxPrefabData.push_back(entry);
     }

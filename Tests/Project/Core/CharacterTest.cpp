@@ -49,7 +49,8 @@ TEST_F(RunnerMotion, StandsStillWhileSpawningThenRunsAtItsSpeed)
     EXPECT_FALSE(runner->IsActive());
     EXPECT_FLOAT_EQ(RunnerPosition().z, 0.0f);
 
-    Frames(20);
+    // The spawn clip lasts 2.5 s.
+    Frames(140);
     ASSERT_TRUE(runner->IsRunning());
     const float z = RunnerPosition().z;
     Frames(60);
@@ -73,6 +74,7 @@ TEST_P(RunnerJump, ReachesItsHeightAndLandsAfterTheAirTimeOfGravity)
     Run();
     runner->jumpHeight = c.height;
     AudioPlayLog::Clear();
+    const int shakes = camera->ShakeCount();
     runner->Jump();
     EXPECT_TRUE(runner->IsJumping());
     EXPECT_FALSE(runner->CanJump());
@@ -83,8 +85,8 @@ TEST_P(RunnerJump, ReachesItsHeightAndLandsAfterTheAirTimeOfGravity)
     const float launch = std::sqrt(c.height * 25.6f);
     EXPECT_NEAR(apex, c.height, launch * FrameTime);
     EXPECT_NEAR(frames * FrameTime, 2.0f * launch / 12.8f, FrameTime);
-    EXPECT_THAT(Sounds(), Contains("Jump"));
-    EXPECT_EQ(camera->ShakeCount(), c.shakes);
+    EXPECT_THAT(Sounds(), Contains(testing::AnyOf("Toran_Jump_1", "Toran_Jump_2")));
+    EXPECT_EQ(camera->ShakeCount() - shakes, c.shakes);
     if (c.shakes > 0) {
         EXPECT_FLOAT_EQ(camera->LastShakeAmplitude(), 0.75f);
         EXPECT_FALSE(camera->IsLoopingShake());
@@ -378,7 +380,7 @@ TEST_F(RunnerMotion, DeathStepsBackAndEndsAFlight)
     const float z = RunnerPosition().z;
     AudioPlayLog::Clear();
     runner->StopRunning();
-    EXPECT_THAT(Sounds(), testing::ElementsAre("Defeat"));
+    EXPECT_THAT(Sounds(), testing::ElementsAre("Toran_Defeat"));
     EXPECT_FALSE(RunnerAnimator().GetBool("deathBool"));
     Seconds(1.6);
     EXPECT_NEAR(RunnerPosition().z, z - 1.2f, 1e-4f);

@@ -13,7 +13,8 @@ using testing::ElementsAre;
 
 namespace {
 
-// The spawn animation's events reach the cinematic through the component on the runner.
+// The spawn animation's events reach the cinematic through the component on the runner. The
+// landing effect here sits off its parent, so the test sees that it keeps its place on the runner.
 class CinematicSpawn : public Testing::RunnerFixture {
 protected:
     void SetUp() override
@@ -24,12 +25,10 @@ protected:
             go.transform().SetLocalPosition({0.0f, 0.1f, 0.5f});
             return go;
         });
-        pools->vfxPrefabData.push_back({"CinematicLandingEffect", {"CinematicLandingEffect"}});
         audio->landingSfx.Reset(&AudioClip::Create("LandingSfx", 1.0f));
         Load();
-        hips = &GameObject::Create("Hips", &runner->transform());
-        runner->hips.Reset(&hips->transform());
-        events = &runner->gameObject().AddComponent<CinematicSpawnCamera>();
+        hips = &runner->hips->gameObject();
+        events = runner->GetComponent<CinematicSpawnCamera>();
         Frame();
         AudioPlayLog::Clear();
     }

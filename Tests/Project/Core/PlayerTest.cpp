@@ -310,6 +310,7 @@ TEST_P(EnemyContact, DecidesWhoFallsAndCountsEveryDefeat)
     }
     RunnerAnimator().SetBool("canAttack", true);
     const int vibrations = Handheld::VibrationCount();
+    const int shakes = camera->ShakeCount();
 
     EXPECT_EQ(player->OnEnemyTriggered(TaggedCollider("Enemy"), c.moving), c.dies);
     EXPECT_FALSE(RunnerAnimator().GetBool("canAttack"));
@@ -326,7 +327,7 @@ TEST_P(EnemyContact, DecidesWhoFallsAndCountsEveryDefeat)
     // The dust of a fall or an absorbed hit stays where it rose.
     EXPECT_EQ(Shown("DustEffect"), !kicked);
     EXPECT_EQ(Pooled("DustEffect")->transform().parent(), &pools->transform());
-    EXPECT_EQ(camera->ShakeCount(), kicked ? 1 : 0);
+    EXPECT_EQ(camera->ShakeCount() - shakes, kicked ? 1 : 0);
     EXPECT_EQ(Handheld::VibrationCount() - vibrations, kicked ? 1 : 0);
     if (kicked) {
         EXPECT_FLOAT_EQ(camera->LastShakeAmplitude(), 2.0f);
@@ -354,8 +355,9 @@ TEST_F(RunManager, WithVibrationOffAKickShakesTheCameraButNotTheDevice)
     PlayerData::SetEnableVibration(false);
     Into("Jumping");
     const int vibrations = Handheld::VibrationCount();
+    const int shakes = camera->ShakeCount();
     EXPECT_FALSE(player->OnEnemyTriggered(TaggedCollider("Enemy"), false));
-    EXPECT_EQ(camera->ShakeCount(), 1);
+    EXPECT_EQ(camera->ShakeCount() - shakes, 1);
     EXPECT_EQ(Handheld::VibrationCount(), vibrations);
 }
 
@@ -389,7 +391,7 @@ TEST_F(RunManager, AnEnemyMeetingADeadOrStandingRunnerStartsNoSecondDeath)
     EXPECT_FALSE(player->OnObstacleTriggered(TaggedCollider("Obstacle")));
     Seconds(2.5);
     EXPECT_EQ(levelCompletes, 1);
-    EXPECT_THAT(Sounds(), Not(Contains("Defeat")));
+    EXPECT_THAT(Sounds(), Not(Contains("Toran_Defeat")));
 }
 
 TEST_F(RunManager, TwoLethalContactsInOneStepStartOneDeath)
@@ -400,7 +402,7 @@ TEST_F(RunManager, TwoLethalContactsInOneStepStartOneDeath)
     EXPECT_TRUE(player->OnObstacleTriggered(TaggedCollider("Obstacle")));
     EXPECT_FALSE(player->OnEnemyTriggered(TaggedCollider("Enemy"), true));
     EXPECT_FALSE(player->OnObstacleTriggered(TaggedCollider("Water")));
-    EXPECT_THAT(Sounds(), ElementsAre("Defeat"));
+    EXPECT_THAT(Sounds(), ElementsAre("Toran_Defeat"));
     EXPECT_FLOAT_EQ(runner->currentForwardSpeed, 16.0f);
 }
 

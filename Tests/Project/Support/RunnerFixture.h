@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Content/Content.h"
+#include "Content/Tracks/RunEffects.h"
 #include "Project/Support/CameraRig.h"
 #include "Project/Support/SaveDataFixture.h"
 
@@ -53,24 +55,21 @@ public:
     }
 };
 
-// The home scene's run managers, a HUD and a runner template "Toran" on a small animation
-// controller of the states the runner reads: Spawn leads into Running, and jump, slide and lane
-// switches lead back.
+// The home scene's run managers, a HUD and the content's runner "Toran" on its animation
+// controller "RunnerAnimator".
 class RunnerFixture : public SaveDataFixture {
 protected:
+    // The content's Toran starts at this speed.
     static constexpr float StartSpeed = 12.0f;
-    static inline const std::vector<std::string> EffectKeys = {"Jump",      "JumpEffect", "DashLeft",
-                                                               "DashRight", "DustEffect", "CollisionEffect",
-                                                               "Kick",      "Punch",      "PortalEffect"};
 
     void SetUp() override
     {
         SaveDataFixture::SetUp();
-        MakeController();
-        RegisterRunner();
-        for (const std::string& key : EffectKeys) {
-            RegisterEffect(key);
-        }
+        Content::RegisterRunnerAnimator();
+        Content::RegisterToran();
+        Content::RegisterRunEffects();
+        // The pooled abilities record how the run starts and ends them; what each kind does has
+        // tests of its own.
         for (PowerUps kind : {PowerUps::EpicCharge, PowerUps::Armor, PowerUps::MightyCape, PowerUps::Magneto}) {
             RegisterAbility(kind);
         }
@@ -83,9 +82,7 @@ protected:
         sound.AddComponent<Engine::AudioSource>();
         audio = &sound.AddComponent<AudioManager>();
         pools = &Engine::GameObject::Create("Spawnner").AddComponent<Spawnner>();
-        for (const std::string& key : EffectKeys) {
-            pools->vfxPrefabData.push_back({key, {key}});
-        }
+        pools->vfxPrefabData = Content::RunEffectEntries();
         for (PowerUps kind : {PowerUps::EpicCharge, PowerUps::Armor, PowerUps::MightyCape, PowerUps::Magneto}) {
             pools->vfxPrefabData.push_back({ToString(kind), {ToString(kind)}});
         }
@@ -119,7 +116,8 @@ protected:
     {
         Load();
         runner->TriggerSequence(Enums::AnimationSequence::Spawn);
-        for (int i = 0; i < 120 && !runner->IsRunning(); ++i) {
+        // The spawn clip with its cinematic lasts 2.5 s.
+        for (int i = 0; i < 240 && !runner->IsRunning(); ++i) {
             Frame();
         }
         Frames(2);
@@ -185,90 +183,6 @@ protected:
     Character* runner = nullptr;
 
 private:
-    static void MakeController()
-    {
-        using Mode = Engine::AnimatorConditionMode;
-        using Type = Engine::AnimatorControllerParameterType;
-        auto& c = Engine::Resources::AddAsset<Engine::RuntimeAnimatorController>("TestRunner");
-        for (const char* trigger : {"run", "jump", "fly", "hover", "roll", "slide", "victory", "death", "throw"}) {
-            c.AddParameter(trigger, Type::Trigger);
-        }
-        c.AddParameter("horizontal", Type::Int);
-        c.AddParameter("randomJump", Type::Int);
-        for (const char* flag : {"canAttack", "canPunch", "exitPunch", "deathBool"}) {
-            c.AddParameter(flag, Type::Bool);
-        }
-        Engine::AnimatorControllerLayer& base = c.AddLayer("Base Layer");
-        base.AddState("Idle", 1.0f, true);
-        Engine::AnimatorState& spawn = base.AddState("Spawn", 0.5f);
-        Engine::AnimatorState& running = base.AddState("Running", 0.7f, true);
-        Engine::AnimatorState& jump = base.AddState("Jump", 0.8f);
-        Engine::AnimatorState& sliding = base.AddState("Sliding", 0.9f);
-        Engine::AnimatorState& left = base.AddState("SwitchLeft", 0.3f, true);
-        Engine::AnimatorState& right = base.AddState("SwitchRight", 0.3f, true);
-        base.AddState("Flying", 1.0f, true);
-        base.AddState("Death", 1.2f).tag = "Death";
-        base.AddState("Victory", 1.0f, true).tag = "Jumping";
-        base.AddState("Story_1", 3.0f).AddTransition("Running").SetExitTime(1.0f);
-        base.defaultState = "Idle";
-        jump.tag = "Jumping";
-        left.tag = "SwitchLane";
-        right.tag = "SwitchLane";
-
-        spawn.AddTransition("Running").SetExitTime(1.0f);
-        running.AddTransition("Jump").AddCondition(Mode::If, 0.0f, "jump");
-        running.AddTransition("Sliding").AddCondition(Mode::If, 0.0f, "slide");
-        running.AddTransition("SwitchLeft").AddCondition(Mode::Equals, -1.0f, "horizontal");
-        running.AddTransition("SwitchRight").AddCondition(Mode::Equals, 1.0f, "horizontal");
-        jump.AddTransition("Sliding").AddCondition(Mode::If, 0.0f, "slide");
-        jump.AddTransition("Running").SetExitTime(1.0f);
-        sliding.AddTransition("Running").SetExitTime(1.0f);
-        for (Engine::AnimatorState* s : {&left, &right}) {
-            s->AddTransition("Jump").AddCondition(Mode::If, 0.0f, "jump");
-            s->AddTransition("Running").AddCondition(Mode::Equals, 0.0f, "horizontal");
-        }
-        base.AddAnyStateTransition("Death").AddCondition(Mode::If, 0.0f, "death").SetCanTransitionToSelf(false);
-        base.AddAnyStateTransition("Victory").AddCondition(Mode::If, 0.0f, "victory").SetCanTransitionToSelf(false);
-        base.AddAnyStateTransition("Running").AddCondition(Mode::If, 0.0f, "run");
-        base.AddAnyStateTransition("Flying").AddCondition(Mode::If, 0.0f, "fly");
-    }
-
-    static void RegisterRunner()
-    {
-        for (const char* clip : {"Jump", "Slide", "Dash", "Defeat"}) {
-            Engine::AudioClip::Create(clip, 0.3f);
-        }
-        Engine::Resources::RegisterTemplate("Toran", []() -> Engine::GameObject& {
-            Engine::GameObject& go = Engine::GameObject::Create("Toran");
-            go.SetTag("Player");
-            auto& controller = go.AddComponent<Engine::CharacterController>();
-            controller.SetCenter({0.0f, 1.0f, 0.0f});
-            go.AddComponent<Engine::Animator>().SetRuntimeAnimatorController(
-                Engine::Resources::Load<Engine::RuntimeAnimatorController>("TestRunner"));
-            auto& character = go.AddComponent<Character>();
-            character.jumpSfx = {Engine::Resources::Load<Engine::AudioClip>("Jump")};
-            character.slideSfx = {Engine::Resources::Load<Engine::AudioClip>("Slide")};
-            character.dashSfx = {Engine::Resources::Load<Engine::AudioClip>("Dash")};
-            character.defeatSfx = {Engine::Resources::Load<Engine::AudioClip>("Defeat")};
-            character.ability = PowerUps::EpicCharge;
-            character.minForwardSpeed = StartSpeed;
-            character.currentForwardSpeed = StartSpeed;
-            character.flyHeight = 3.0f;
-            character.laneSwitchSpeed = 10.0f;
-            character.laneOffset = 1.25f;
-            return go;
-        });
-    }
-
-    static void RegisterEffect(const std::string& key)
-    {
-        Engine::Resources::RegisterTemplate(key, [key]() -> Engine::GameObject& {
-            Engine::GameObject& go = Engine::GameObject::Create(key);
-            go.SetActive(false);
-            return go;
-        });
-    }
-
     static void RegisterAbility(PowerUps kind)
     {
         const std::string key = ToString(kind);
