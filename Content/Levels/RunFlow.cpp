@@ -30,11 +30,14 @@ namespace Content {
 
 namespace {
 
-// A boss phase after the mission: the boss template on the arena track, and the comic of the
-// character its defeat frees (none: the boss runs away when nearly beaten).
+// A boss phase after the mission: the boss template on the arena track, the comic of the
+// character its defeat frees (none: the boss runs away when nearly beaten), and the finish piece.
 struct Boss {
     const char* prefab;
     std::optional<StorySequence::Story> release;
+    // Helvok dies in the witch chase its last band turns on: its finish piece turns the camera
+    // forward again before the finish line.
+    const char* finish = "WinSegment";
 };
 
 struct StoryLevel {
@@ -75,12 +78,12 @@ const StoryLevel storyLevels[] = {
      Boss{"Vorgath", Story::GrubRelease}},
     {"Level13", "Level2", 1200, 50, 0, 0, "Score 1200 and collect 50 coins"},
     {"Level14", "Witch", 500, 20, 0, 0, "Score 500, collect 20 coins and beat Helvok", "Zep",
-     Boss{"Helvok", Story::ZepZapRelease}},
+     Boss{"Helvok", Story::ZepZapRelease, "WitchWinSegment"}},
     {"Level15", "Level3", 1200, 50, 2, 0, "Score 1200, collect 50 coins and defeat 2 enemies"},
     {"Level16", "Level4", 600, 20, 0, 0, "Score 600, collect 20 coins and beat Vorgath", "Oriel",
      Boss{"Vorgath", Story::OrielRelease}},
     {"Level17", "Witch", 600, 20, 0, 0, "Score 600, collect 20 coins and win the final fight", nullptr,
-     Boss{"Helvok", Story::FinalFight}},
+     Boss{"Helvok", Story::FinalFight, "WitchWinSegment"}},
 };
 
 // The character each release frees, as the release panel names it.
@@ -148,13 +151,14 @@ void RegisterLevelAssets()
 // A level scene: its root with the level client and the "Environment" child it builds into. The
 // track templates are addressed "<scene>Track" by the level assets; the revive and finish pieces
 // and the scene's sky are the client's own references.
-Engine::GameObject& LevelRoot(const std::string& sceneName, const std::string& track)
+Engine::GameObject& LevelRoot(const std::string& sceneName, const std::string& track,
+                              const std::string& finish = "WinSegment")
 {
     Engine::GameObject& root = Engine::GameObject::Create(sceneName);
     Engine::GameObject::Create("Environment", &root.transform());
     auto& client = root.AddComponent<LevelClient>();
     client.saveMeSegmentAsset = Engine::AddressableAssets::AssetReference("SaveMeSegment");
-    client.winSegmentAsset = Engine::AddressableAssets::AssetReference("WinSegment");
+    client.winSegmentAsset = Engine::AddressableAssets::AssetReference(finish);
     client.skyboxAsset = Engine::AddressableAssets::AssetReference(track + "Sky");
     return root;
 }
@@ -166,7 +170,8 @@ void RegisterLevelScenes()
     for (const StoryLevel& story : storyLevels) {
         const std::string name = story.sceneName;
         const std::string track = story.track;
-        Engine::SceneManager::RegisterScene(name, [name, track] { LevelRoot(name, track); });
+        const std::string finish = story.boss ? story.boss->finish : "WinSegment";
+        Engine::SceneManager::RegisterScene(name, [name, track, finish] { LevelRoot(name, track, finish); });
     }
     for (const char* world : endlessWorlds) {
         const std::string name = world;

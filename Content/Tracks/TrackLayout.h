@@ -10,7 +10,7 @@ namespace Content {
 
 // A track layout file as read, before anything is built from it.
 struct TrackLayout {
-    enum class ItemKind { Pickup, Obstacle, Enemy, Object, Trigger, Spawn, Step, Cinematic, Villain };
+    enum class ItemKind { Pickup, Obstacle, Enemy, Object, Trigger, Spawn, Step, Cinematic, Villain, Volume };
 
     // One line placed on a piece: a template (or, for a trigger, an action) at a local position.
     struct Item {
@@ -24,8 +24,9 @@ struct TrackLayout {
         float step = 0.0f;
         // Replaces the template's tag: an obstacle's tag carries its passing rules.
         std::optional<std::string> tag;
-        // Width of a trigger volume across the lanes.
+        // Width of a trigger volume across the lanes, and a volume's depth along the track.
         float width = 4.5f;
+        float depth = 1.0f;
         // Where a spawned copy is set down, in units ahead of the runner (behind when negative).
         float ahead = 0.0f;
         int line = 0;

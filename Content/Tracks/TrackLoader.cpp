@@ -14,6 +14,7 @@
 #include "Project/Scripts/Core/TriggerCollider.h"
 #include "Project/Scripts/Core/TriggerSequence.h"
 #include "Project/Scripts/Core/TutorialSequence.h"
+#include "Project/Scripts/Enemy/BossEnemy/StopSpawning.h"
 #include "Project/Scripts/Enemy/Enemy.h"
 
 #include "Platform/Engine/Addressables/AssetCatalog.h"
@@ -51,6 +52,8 @@ using ItemKind = TrackLayout::ItemKind;
 const std::set<std::string> triggerActions = {"winmusic", "finish",    "celebrate",   "witchstart", "witchend",
                                               "bridge",   "bridgeend", "portal",      "portalexit", "dash",
                                               "punch",    "disarm",    "replayfinish"};
+// Volumes that act on what enters them: StopSpawning holds a boss's rows while the boss is inside.
+const std::set<std::string> volumeKinds = {"StopSpawning"};
 
 // The portal's sprite colours (design data).
 const std::vector<Engine::Color> portalColors = {
@@ -231,7 +234,8 @@ std::optional<ItemKind> KindOf(const std::string& keyword)
     static const std::map<std::string, ItemKind> kinds = {
         {"pickup", ItemKind::Pickup}, {"obstacle", ItemKind::Obstacle},   {"enemy", ItemKind::Enemy},
         {"object", ItemKind::Object}, {"trigger", ItemKind::Trigger},     {"spawn", ItemKind::Spawn},
-        {"step", ItemKind::Step},     {"cinematic", ItemKind::Cinematic}, {"villain", ItemKind::Villain}};
+        {"step", ItemKind::Step},     {"cinematic", ItemKind::Cinematic}, {"villain", ItemKind::Villain},
+        {"volume", ItemKind::Volume}};
     const auto found = kinds.find(keyword);
     return found != kinds.end() ? std::optional<ItemKind>(found->second) : std::nullopt;
 }
@@ -320,6 +324,9 @@ private:
         if (kind == ItemKind::Trigger && triggerActions.count(name) == 0) {
             throw ParseError("unknown trigger action " + name);
         }
+        if (kind == ItemKind::Volume && volumeKinds.count(name) == 0) {
+            throw ParseError("unknown volume " + name);
+        }
         if (IsTutorialPart(kind)) {
             CheckTutorialPart(kind, name);
         }
@@ -339,8 +346,14 @@ private:
             item.tag = fields.Text("tag");
         }
         if (kind == ItemKind::Trigger || kind == ItemKind::Spawn || kind == ItemKind::Step ||
-            kind == ItemKind::Cinematic) {
+            kind == ItemKind::Cinematic || kind == ItemKind::Volume) {
             item.width = fields.Float("width", item.width);
+        }
+        if (kind == ItemKind::Volume) {
+            item.depth = fields.Float("depth", item.depth);
+            if (item.width <= 0.0f || item.depth <= 0.0f) {
+                throw ParseError(name + " needs width > 0 and depth > 0");
+            }
         }
         if (kind == ItemKind::Spawn) {
             item.ahead = fields.Required("ahead");
@@ -527,6 +540,14 @@ Engine::GameObject& Volume(const std::string& name, const Item& item, Engine::Ga
     return volume;
 }
 
+// A volume as deep along the track as the item says (the only kind is StopSpawning).
+void AddVolume(const Item& item, Engine::GameObject& piece)
+{
+    Engine::GameObject& volume = Volume(item.name, item, piece);
+    volume.GetComponent<Engine::BoxCollider>()->SetSize({item.width, 3.0f, item.depth});
+    volume.AddComponent<StopSpawning>();
+}
+
 // A sequence shown while the game stands still: it counts real time.
 Engine::Feedbacks::FeedbackPlayer& Showing(Engine::GameObject& owner, Engine::GameObject* target)
 {
@@ -659,6 +680,7 @@ Engine::GameObject& BuildPiece(const TrackLayout::Piece& layout, Engine::Transfo
                 .AddComponent<TriggerCollider>()
                 .actions.Subscribe(SpawnAction(item));
             break;
+        case ItemKind::Volume: AddVolume(item, piece); break;
         case ItemKind::Step:
         case ItemKind::Cinematic:
         case ItemKind::Villain:

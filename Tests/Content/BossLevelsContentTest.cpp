@@ -194,6 +194,50 @@ TEST_F(BossLevelsContent, ZhurikNormalRunsAwayWhenNearlyBeatenAndTheLevelEndsWit
     EXPECT_FALSE(zhurik->gameObject().activeSelf()) << "gone 150 units ahead";
 }
 
+// The arena's gatehouse holds the rows while the boss runs under it; the next row comes once it
+// is through.
+TEST_F(BossLevelsContent, TheBossThrowsNoRowWhileItRunsUnderTheArenaGatehouse)
+{
+    ASSERT_NO_FATAL_FAILURE(FightAt(9));
+    // A row thrown moves one of the boss's row counters on.
+    struct Rows {
+        int obstacle = 0, pattern = 0, index = 0;
+        bool operator==(const Rows&) const = default;
+    };
+    const Engine::Ref<BossEnemy> fought(boss);
+    const auto rowsOf = [](const BossEnemy& b) {
+        return Rows{b.ObstacleIndex(), b.CurrentPattern(), b.PatternIndex()};
+    };
+    Rows last = rowsOf(*boss);
+    int heldFrames = 0;
+    int thrownWhileHeld = 0;
+    int thrownAfterHold = 0;
+    bool wasHeld = false;
+    const std::function<void()> count = each;
+    each = [&, count] {
+        count();
+        const BossEnemy* live = fought.get();
+        if (live == nullptr || !(live->health > live->criticalHealth)) {
+            return;
+        }
+        const Rows now = rowsOf(*live);
+        const bool thrown = !(now == last);
+        last = now;
+        if (!live->canThrow) {
+            ++heldFrames;
+            thrownWhileHeld += thrown ? 1 : 0;
+        } else if (wasHeld && thrown) {
+            ++thrownAfterHold;
+        }
+        wasHeld = wasHeld || !live->canThrow;
+    };
+    PlayUntil([this] { return Current() == BaseScreen::StorySequence(); }, 90.0);
+    ASSERT_EQ(Current(), BaseScreen::StorySequence()) << "the fight still ends";
+    EXPECT_GT(heldFrames, 30) << "the boss ran under the gatehouse";
+    EXPECT_EQ(thrownWhileHeld, 0);
+    EXPECT_GT(thrownAfterHold, 0);
+}
+
 TEST_F(BossLevelsContent, HelvokTurnsTheWitchChaseOnInItsLastBandAndTheFinalFightEndsTheStory)
 {
     ASSERT_NO_FATAL_FAILURE(FightAt(16));
@@ -212,6 +256,11 @@ TEST_F(BossLevelsContent, HelvokTurnsTheWitchChaseOnInItsLastBandAndTheFinalFigh
     ASSERT_NE(UI::Find("UI/Screens/StorySequence/FinalFightComic"), nullptr);
     ASSERT_TRUE(UI::Press("UI/Screens/StorySequence/FinalFightComic/Skip"));
     EXPECT_TRUE(PlayerData::LastLevelCompleted());
+    // The finish piece ends the chase (the turned camera, the mirrored controls) before the line.
+    PlayUntil([this] { return !Run().IsLevelPlaying(); }, 60.0);
+    ASSERT_FALSE(Run().IsLevelPlaying());
+    EXPECT_FALSE(Run().IsWitchSegment());
+    EXPECT_FALSE(Run().IsCameraRotating());
     PlayUntil([this] { return Current() == BaseScreen::LevelComplete(); }, 60.0);
     ASSERT_EQ(Current(), BaseScreen::LevelComplete());
     EXPECT_EQ(PlayerData::CompletedLevel(), 16);

@@ -11,6 +11,7 @@
 #include "Project/Scripts/Core/Track.h"
 #include "Project/Scripts/Core/TrackSegment.h"
 #include "Project/Scripts/Core/TriggerCollider.h"
+#include "Project/Scripts/Enemy/BossEnemy/StopSpawning.h"
 #include "Project/Scripts/Enemy/Enemy.h"
 #include "Project/Scripts/Obstacles/Obstacle.h"
 #include "Project/Scripts/Obstacles/QuadraticCurve.h"
@@ -18,6 +19,7 @@
 #include "Project/Scripts/ScriptableObjects/Level.h"
 
 #include "Platform/Engine/Addressables/AssetCatalog.h"
+#include "Platform/Engine/BoxCollider.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
@@ -30,6 +32,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -124,16 +127,31 @@ TEST_F(TracksContent, StoryTrackHasPiecesWithMarkersPickupsEnemiesAndEveryPassin
 
 TEST_F(TracksContent, FinishPieceRunsTheFinishSequenceAndTheVillageHasItsPortal)
 {
-    Engine::GameObject& finish = Make("WinSegment");
-    ASSERT_NE(finish.GetComponent<TrackSegment>(), nullptr);
-    const MilestoneAchieved* milestone = finish.GetComponent<MilestoneAchieved>();
-    ASSERT_NE(milestone, nullptr);
-    EXPECT_TRUE(milestone->confetti && milestone->victory && milestone->winCamera);
-    std::vector<std::string> triggers;
-    for (TriggerCollider* trigger : All<TriggerCollider>(finish)) {
-        triggers.push_back(trigger->gameObject().name());
+    // After a fight that ends in the witch chase, the finish piece first turns the camera forward.
+    const std::pair<const char*, std::vector<std::string>> pieces[] = {
+        {"WinSegment", {"Trigger winmusic", "Trigger finish", "Trigger celebrate"}},
+        {"WitchWinSegment", {"Trigger witchend", "Trigger winmusic", "Trigger finish", "Trigger celebrate"}},
+    };
+    for (const auto& [name, expected] : pieces) {
+        SCOPED_TRACE(name);
+        Engine::GameObject& finish = Make(name);
+        ASSERT_NE(finish.GetComponent<TrackSegment>(), nullptr);
+        const MilestoneAchieved* milestone = finish.GetComponent<MilestoneAchieved>();
+        ASSERT_NE(milestone, nullptr);
+        EXPECT_TRUE(milestone->confetti && milestone->victory && milestone->winCamera);
+        std::vector<std::string> triggers;
+        for (TriggerCollider* trigger : All<TriggerCollider>(finish)) {
+            triggers.push_back(trigger->gameObject().name());
+        }
+        EXPECT_EQ(triggers, expected);
     }
-    EXPECT_EQ(triggers, (std::vector<std::string>{"Trigger winmusic", "Trigger finish", "Trigger celebrate"}));
+    // The arena's gatehouse: a trigger volume deep enough to hold a row or two.
+    const std::vector<StopSpawning*> holds = All<StopSpawning>(Make("ArenaTrack"));
+    ASSERT_EQ(holds.size(), 1u);
+    const Engine::BoxCollider* box = holds[0]->GetComponent<Engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isTrigger());
+    EXPECT_FLOAT_EQ(box->size().z, 16.0f);
 
     Engine::GameObject& village = Make("VillageTrack");
     EXPECT_EQ(All<ThemePortal>(village).size(), 1u);
@@ -173,24 +191,32 @@ TEST(TrackLoader, ReportsEachBadLineAndKeepsTheRest)
                              "  pickup Coin lane=0 z=one\n"
                              "  wall Brick z=0\n"
                              "  pickup Coin lane=0 z=-4 count=3 step=2 # a row that fits\n"
+                             "  volume Wall z=0\n"
+                             "  volume StopSpawning z=0 depth=0\n"
+                             "  volume StopSpawning z=1 width=3 depth=6\n"
                              "piece B end=5\n"
                              "segment Lone start=1 end=1\n"
                              "piece C start=1 end=1\n"
                              "sky Blue color=0,0,1\n";
     const Content::TrackLayout layout = TrackLoader::Parse("Demo.track", text);
 
-    EXPECT_THAT(layout.errors, testing::ElementsAre(
-                                   "Demo.track:2: Coin stands on no piece", "Demo.track:4: lane must be -1, 0 or 1: 2",
-                                   "Demo.track:5: Coin lies outside its piece (z from -5 to 5)",
-                                   "Demo.track:6: unknown field colour=", "Demo.track:7: unknown trigger action fly",
-                                   "Demo.track:8: z is not a number: one", "Demo.track:9: unknown statement wall",
-                                   "Demo.track:11: missing start=", "Demo.track:13: piece outside a track"));
+    EXPECT_THAT(layout.errors,
+                testing::ElementsAre(
+                    "Demo.track:2: Coin stands on no piece", "Demo.track:4: lane must be -1, 0 or 1: 2",
+                    "Demo.track:5: Coin lies outside its piece (z from -5 to 5)",
+                    "Demo.track:6: unknown field colour=", "Demo.track:7: unknown trigger action fly",
+                    "Demo.track:8: z is not a number: one", "Demo.track:9: unknown statement wall",
+                    "Demo.track:11: unknown volume Wall", "Demo.track:12: StopSpawning needs width > 0 and depth > 0",
+                    "Demo.track:14: missing start=", "Demo.track:16: piece outside a track"));
     ASSERT_EQ(layout.templates.size(), 2u);
     ASSERT_EQ(layout.templates[0].pieces.size(), 1u);
     const auto& items = layout.templates[0].pieces[0].items;
-    ASSERT_EQ(items.size(), 1u);
+    ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].count, 3);
     EXPECT_FLOAT_EQ(items[0].z, -4.0f);
+    EXPECT_EQ(items[1].kind, Content::TrackLayout::ItemKind::Volume);
+    EXPECT_FLOAT_EQ(items[1].width, 3.0f);
+    EXPECT_FLOAT_EQ(items[1].depth, 6.0f);
     ASSERT_EQ(layout.skies.size(), 1u);
     EXPECT_EQ(layout.skies[0].color, Engine::Color(0.0f, 0.0f, 1.0f));
 }

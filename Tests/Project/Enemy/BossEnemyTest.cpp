@@ -393,6 +393,15 @@ TEST_F(Bosses, InsideAStopSpawningVolumeNoRowIsThrownAndLeavingItResumesAtOnce)
     Frames(2);
     EXPECT_TRUE(boss.canThrow);
     EXPECT_EQ(Spawned().size(), 1u);
+
+    // Switched off with its track piece while the boss is inside, it sends no exit: it lets go.
+    volume.transform().SetPosition(boss.transform().position());
+    Frame();
+    ASSERT_FALSE(boss.canThrow);
+    volume.SetActive(false);
+    EXPECT_TRUE(boss.canThrow);
+    Seconds(1.0);
+    EXPECT_FALSE(Spawned().empty());
 }
 
 TEST_F(Bosses, AnIntroCutShortTurnsTheBossCameraOffAndTheNextRunStartsOnThePlayerCamera)

@@ -6,6 +6,8 @@
 #include "Platform/Engine/Collider.h"
 #include "Platform/Engine/GameObject.h"
 
+#include <vector>
+
 namespace {
 BossEnemy* BossOf(Engine::Collider& other)
 {
@@ -27,6 +29,7 @@ void StopSpawning::OnTriggerEnter(Engine::Collider& other)
 {
     if (BossEnemy* boss = BossOf(other)) {
         boss->canThrow = false;
+        _held.emplace_back(boss);
     }
 }
 
@@ -34,5 +37,16 @@ void StopSpawning::OnTriggerExit(Engine::Collider& other)
 {
     if (BossEnemy* boss = BossOf(other)) {
         boss->canThrow = true;
+        std::erase_if(_held, [boss](const Engine::Ref<BossEnemy>& held) { return !held || held.get() == boss; });
     }
+}
+
+void StopSpawning::OnDisable()
+{
+    for (const Engine::Ref<BossEnemy>& held : _held) {
+        if (BossEnemy* boss = held.get()) {
+            boss->canThrow = true;
+        }
+    }
+    _held.clear();
 }
