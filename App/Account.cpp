@@ -511,28 +511,35 @@ void Account::SaveSummary(bool written)
     const Inventory& wallet = PlayerData::Inventory();
     // What the file holds now; or, when the last save failed, what this session could not keep.
     const std::string lost = written ? "" : "not written: ";
+    // The final comic's mark that the story has ended, shown once it is saved.
+    const bool storyEnded = PlayerData::LastLevelCompleted();
+    Json fields{{"written", written},
+                {"currentLevel", PlayerData::CurrentLevel()},
+                {"unlockedLevel", PlayerData::UnlockedLevel()},
+                {"completedLevel", PlayerData::CompletedLevel()},
+                {"tutorialComplete", PlayerData::IsTutorialComplete()},
+                {"uiTutorialState", PlayerData::UiTotorialState()},
+                {"privacyPolicy", PlayerData::PrivacyPoilcy()},
+                {"character", PlayerData::CurrentCharacter()},
+                {"highScore", PlayerData::HighScore()},
+                {"worlds",
+                 {{"Village", PlayerData::VillageHighScore()},
+                  {"Forest", PlayerData::ForestHighScore()},
+                  {"Mountain", PlayerData::MountainHighScore()},
+                  {"Underground", PlayerData::UndergroundHighScore()},
+                  {"Palace", PlayerData::PalaceHighScore()}}}};
+    if (storyEnded) {
+        fields["lastLevelCompleted"] = true;
+    }
     Add("save",
         lost + "level " + std::to_string(PlayerData::CurrentLevel()) + " next, unlocked " +
             std::to_string(PlayerData::UnlockedLevel()) + ", completed " +
             std::to_string(PlayerData::CompletedLevel()) + ", tutorial " +
             (PlayerData::IsTutorialComplete() ? "done" : "not done") + ", menu tutorial step " +
             std::to_string(PlayerData::UiTotorialState()) + ", consent " + std::to_string(PlayerData::PrivacyPoilcy()) +
-            ", character " + PlayerData::CurrentCharacter() + ", high score " + std::to_string(PlayerData::HighScore()),
-        {{"written", written},
-         {"currentLevel", PlayerData::CurrentLevel()},
-         {"unlockedLevel", PlayerData::UnlockedLevel()},
-         {"completedLevel", PlayerData::CompletedLevel()},
-         {"tutorialComplete", PlayerData::IsTutorialComplete()},
-         {"uiTutorialState", PlayerData::UiTotorialState()},
-         {"privacyPolicy", PlayerData::PrivacyPoilcy()},
-         {"character", PlayerData::CurrentCharacter()},
-         {"highScore", PlayerData::HighScore()},
-         {"worlds",
-          {{"Village", PlayerData::VillageHighScore()},
-           {"Forest", PlayerData::ForestHighScore()},
-           {"Mountain", PlayerData::MountainHighScore()},
-           {"Underground", PlayerData::UndergroundHighScore()},
-           {"Palace", PlayerData::PalaceHighScore()}}}});
+            ", character " + PlayerData::CurrentCharacter() + ", high score " +
+            std::to_string(PlayerData::HighScore()) + (storyEnded ? ", LastLevelCompleted" : ""),
+        std::move(fields));
     Add("wallet",
         lost + "coins " + std::to_string(wallet.coins) + ", gems " + std::to_string(wallet.gems) + ", sweetorbs " +
             std::to_string(wallet.sweetorbs) + ", score " + std::to_string(wallet.score),

@@ -20,7 +20,10 @@
 #include "CrossPromotions/Scripts/MetadataFetchService.h"
 #include "RemoteContent/Scripts/RemoteContent.h"
 #include "Project/Scripts/Core/LevelManager.h"
+#include "Project/Scripts/Core/BaseScreen.h"
 #include "Project/Scripts/Core/PlayerData.h"
+#include "Project/Scripts/UI/LevelComplete.h"
+#include "Project/Scripts/UI/RateUs.h"
 
 #include "Platform/Engine/Addressables/AssetCatalog.h"
 #include "Platform/Engine/Application.h"
@@ -64,6 +67,14 @@ constexpr int TransferWaitMilliseconds = 10000;
 constexpr std::int64_t ContentBytesPerFrame = 512;
 // Where the loopback host serves the promotion catalogue and media.
 constexpr const char* PromotionPrefix = "/promotions";
+
+// The rate-us prompt over the level-complete screen.
+bool RateUsShowing()
+{
+    const LevelComplete* result = BaseScreen::LevelComplete();
+    const RateUs* prompt = result != nullptr ? result->rateUs.get() : nullptr;
+    return prompt != nullptr && prompt->gameObject().activeInHierarchy();
+}
 
 } // namespace
 
@@ -234,7 +245,17 @@ bool Session::PlanDone(double now) const
     // An ad after the last run is part of the session: it ends once the ad has closed and what the
     // screen brings back after it (its banner, a promotion) has settled too.
     return runsEndedAt_ >= 0.0 && now - runsEndedAt_ >= SettleSeconds && RestingScreen(account_.Screen()) &&
-           !AdsWatch::AdShowing() && (adSeenAt_ < 0.0 || now - adSeenAt_ >= SettleSeconds);
+           !AdsWatch::AdShowing() && (adSeenAt_ < 0.0 || now - adSeenAt_ >= SettleSeconds) &&
+           (!StoryFinished() || EndingShown());
+}
+
+// The story's last result is its ending: when the rate-us prompt is due over it, the session waits
+// for the prompt to open and be answered.
+bool Session::EndingShown() const
+{
+    const bool due = account_.Screen() == "LevelComplete" && PlayerData::RateUs() == 0 &&
+                     LevelComplete::IsRateUsLevel(PlayerData::CompletedLevel());
+    return !due || (rateUsSeen_ && !RateUsShowing());
 }
 
 int Session::Play()
@@ -275,6 +296,7 @@ int Session::Play()
         if (AdsWatch::AdShowing()) {
             adSeenAt_ = now;
         }
+        rateUsSeen_ = rateUsSeen_ || (runsEndedAt_ >= 0.0 && RateUsShowing());
 
         if (script && !script->BadStep().empty()) {
             badInput_ = script->BadStep();

@@ -48,6 +48,7 @@ private:
     int PlannedRunsEnded() const;
     bool StoryFinished() const;
     bool PlanDone(double now) const;
+    bool EndingShown() const;
     // Consent given and the menu tutorial over: the footer's tabs lead on.
     static bool FirstRunFlowDone();
     // `why`, when given, names what asked for it in the account's line.
@@ -73,7 +74,8 @@ private:
     std::int64_t frames_ = 0;
     double gameSeconds_ = 0.0;
     double runsEndedAt_ = -1.0;
-    double adSeenAt_ = -1.0; // when a full-screen ad was last up
+    double adSeenAt_ = -1.0;  // when a full-screen ad was last up
+    bool rateUsSeen_ = false; // the rate-us prompt opened over the last run's result
 };
 
 } // namespace App
