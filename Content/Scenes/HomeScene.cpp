@@ -35,7 +35,9 @@ constexpr const char* FooterTabController = "FooterTab";
 constexpr float HeaderHiddenY = 300.0f;
 constexpr float FooterHiddenY = -300.0f;
 
-void RegisterFooterTabController()
+} // namespace
+
+void Ui::RegisterFooterTabController()
 {
     auto& controller = Engine::Resources::AddAsset<Engine::RuntimeAnimatorController>(FooterTabController);
     using Type = Engine::AnimatorControllerParameterType;
@@ -51,7 +53,7 @@ void RegisterFooterTabController()
     layer.AddAnyStateTransition("Pressed").AddCondition(Engine::AnimatorConditionMode::If, 0.0f, "Pressed");
 }
 
-void AddHeader(Engine::Transform& container)
+void Ui::AddHeader(Engine::Transform& container)
 {
     Engine::GameObject& go = Inactive("Header", container);
     Engine::Transform& t = go.transform();
@@ -66,7 +68,7 @@ void AddHeader(Engine::Transform& container)
     Bound<Header>("SettingsButton", t, header, [](Header& bar) { bar.SettingsBtn(); });
 }
 
-void AddFooter(Engine::Transform& container)
+void Ui::AddFooter(Engine::Transform& container)
 {
     Engine::GameObject& go = Inactive("Footer", container);
     go.AddComponent<Engine::CanvasGroup>();
@@ -90,20 +92,22 @@ void AddFooter(Engine::Transform& container)
     tab("EndLess", footer.endLess, footer.endLessAnimator, &Footer::EndLess);
 }
 
-void AddPanels(Engine::Transform& container)
-{
-    AddHeader(container);
-    AddFooter(container);
-    Ui::AddStoryAndMapPanels(container);
-    Ui::AddMenuPanels(container);
-}
-
-void AddLoadingScreen(Engine::Transform& canvas)
+void Ui::AddLoadingScreen(Engine::Transform& canvas)
 {
     Engine::GameObject& go = Inactive("LoadingScreen", canvas);
     auto& loading = go.AddComponent<LoadingScreen>();
     loading.sliderFill.Reset(&Add<Engine::Slider>("Slider", go.transform()));
     loading.loadingText.Reset(&Label("LoadingText", go.transform(), "LOADING..."));
+}
+
+namespace {
+
+void AddPanels(Engine::Transform& container)
+{
+    Ui::AddHeader(container);
+    Ui::AddFooter(container);
+    Ui::AddStoryAndMapPanels(container);
+    Ui::AddMenuPanels(container);
 }
 
 // The UI canvas of the home scene: the screen manager on it, the screen container (its first child)
@@ -127,7 +131,7 @@ void AddCanvas()
     Engine::GameObject& filler = Inactive("FillerImage", canvas.transform());
     filler.AddComponent<Engine::Image>();
     Project::Scripts::UI::DialogBox& dialog = Ui::AddDialog(canvas.transform());
-    AddLoadingScreen(canvas.transform());
+    Ui::AddLoadingScreen(canvas.transform());
 
     auto& screens = canvas.AddComponent<ScreenManager>();
     screens.fillerImage.Reset(&filler);
@@ -161,7 +165,7 @@ Project::Scripts::UI::DialogBox& Ui::AddDialog(Engine::Transform& canvas)
 
 void RegisterHomeScene()
 {
-    RegisterFooterTabController();
+    Ui::RegisterFooterTabController();
     Engine::SceneManager::RegisterScene("Home", [] {
         AddGameManager();
         Engine::GameObject::Create("Main Camera").SetTag("MainCamera");

@@ -66,6 +66,15 @@ Engine::Button& Bound(const std::string& name, Engine::Transform& parent, T& tar
 
 // The game's dialog under `canvas`, active with its spinner showing.
 Project::Scripts::UI::DialogBox& AddDialog(Engine::Transform& canvas);
+// The loading overlay under `canvas`, hidden.
+void AddLoadingScreen(Engine::Transform& canvas);
+
+// The home scene's bars under the screen container: the header with the wallet, the record and the
+// settings button, and the footer with its five tabs on the animation controller "FooterTab", which
+// RegisterFooterTabController registers once per world.
+void RegisterFooterTabController();
+void AddHeader(Engine::Transform& container);
+void AddFooter(Engine::Transform& container);
 
 // The scene data of the run screens (HUD, revive, pause, results, endless record) under the screen
 // container of the home scene's canvas.

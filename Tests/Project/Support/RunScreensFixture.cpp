@@ -2,21 +2,11 @@
 
 #include "Content/Content.h"
 #include "Content/Scenes/UiBuilder.h"
+#include "Support/ComponentAt.h"
 
 #include <string>
 
 namespace Testing {
-
-namespace {
-
-template <typename T>
-T* At(Engine::Transform& root, const std::string& path)
-{
-    Engine::Transform* found = root.Find(path);
-    return found != nullptr ? found->gameObject().GetComponent<T>() : nullptr;
-}
-
-} // namespace
 
 void RunScreensFixture::SetUp()
 {
@@ -113,30 +103,30 @@ void RunScreensFixture::MakeCanvas()
 
 void RunScreensFixture::FindScreens(Engine::Transform& container)
 {
-    hud = At<Gameplay>(container, "Gameplay");
-    hudCanvas = At<Engine::CanvasGroup>(container, "Gameplay");
+    hud = ComponentAt<Gameplay>(container, "Gameplay");
+    hudCanvas = ComponentAt<Engine::CanvasGroup>(container, "Gameplay");
     pauseButton = hud->pauseBtn->GetComponent<Engine::Button>();
 
-    saveMe = At<SaveMe>(container, "SaveMe");
-    useGemsButton = At<Engine::Button>(container, "SaveMe/UseGems");
+    saveMe = ComponentAt<SaveMe>(container, "SaveMe");
+    useGemsButton = ComponentAt<Engine::Button>(container, "SaveMe/UseGems");
     watchAdButton = saveMe->adButton->GetComponent<Engine::Button>();
 
-    pause = At<PauseMenu>(container, "PauseMenu");
-    resumeButton = At<Engine::Button>(container, "PauseMenu/Resume");
+    pause = ComponentAt<PauseMenu>(container, "PauseMenu");
+    resumeButton = ComponentAt<Engine::Button>(container, "PauseMenu/Resume");
     exitButton = pause->endButtonObject->GetComponent<Engine::Button>();
 
-    complete = At<LevelComplete>(container, "LevelComplete");
+    complete = ComponentAt<LevelComplete>(container, "LevelComplete");
     rateUs = complete->rateUs.get();
     for (std::size_t i = 0; i < rateUs->stars.size(); ++i) {
-        stars.push_back(At<Engine::Button>(container, "LevelComplete/RateUs/Slot" + std::to_string(i) + "/Touch"));
+        stars.push_back(ComponentAt<Engine::Button>(container, "LevelComplete/RateUs/Slot" + std::to_string(i) + "/Touch"));
     }
-    rateButton = At<Engine::Button>(container, "LevelComplete/RateUs/Rate");
+    rateButton = ComponentAt<Engine::Button>(container, "LevelComplete/RateUs/Rate");
 
-    failed = At<LevelFailed>(container, "LevelFailed");
+    failed = ComponentAt<LevelFailed>(container, "LevelFailed");
     storyMapSprite = failed->replacementImages.at(0);
     endlessMapSprite = failed->replacementImages.at(1);
 
-    record = At<EndlessLevelOver>(container, "EndlessLevelOver");
+    record = ComponentAt<EndlessLevelOver>(container, "EndlessLevelOver");
 }
 
 } // namespace Testing

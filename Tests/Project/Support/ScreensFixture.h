@@ -113,8 +113,10 @@ public:
 
 // The home scene's user interface in small: the canvas with the screen manager, the screen
 // container holding every registered screen and panel (inactive until the start-up wakes them), a
-// few recording screens, the filler, the dialog (active, showing its spinner, as at launch) and the
-// hidden loading overlay; an input manager and an event system beside it.
+// few recording screens, the filler, and the content's header, footer, dialog (active, showing its
+// spinner, as at launch) and hidden loading overlay; an input manager and an event system beside
+// it. The screens are bare: these tests see how the manager switches them, and each screen's
+// content has tests of its own.
 class ScreensFixture : public NetworkingFixture {
 protected:
     void SetUp() override
@@ -123,59 +125,8 @@ protected:
         Build();
     }
 
-    void Build()
-    {
-        journal.clear();
-        // A returning player who gave consent: the main menu sets up without the consent panel.
-        PlayerData::SetPrivacyPoilcy(1);
-        Engine::Resources::RegisterTemplate("QVRManager", []() -> Engine::GameObject& {
-            auto& go = Engine::GameObject::Create("QVRManager");
-            go.AddComponent<QVR::QVRManager>();
-            return go;
-        });
-        Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
-        input = &Engine::GameObject::Create("InputManager").AddComponent<InputManager>();
-
-        Engine::GameObject& ui = Engine::GameObject::Create("UI");
-        ui.AddComponent<Engine::Canvas>();
-        scaler = &ui.AddComponent<Engine::CanvasScaler>();
-        container = &Engine::GameObject::Create("Screens", &ui.transform()).transform();
-
-        mainMenu = Screen<MainMenu>("MainMenu", true);
-        // As in the scene: the menu's set-up scales its foreground in for a second before it shows
-        // its own buttons and bars.
-        mainMenu->foreground.Reset(&Engine::GameObject::Create("Foreground", &mainMenu->transform()));
-        gameplay = Screen<Gameplay>("Gameplay", true);
-        pauseMenu = Screen<PauseMenu>("PauseMenu");
-        levelSelect = Screen<LevelSelect>("LevelSelect");
-        characterSelect = Screen<CharacterSelect>("CharacterSelect");
-        storySequence = Screen<StorySequence>("StorySequence");
-        dailyTask = Screen<DailyTask>("DailyTask");
-        settings = Screen<Settings>("Settings");
-        credits = Screen<Credits>("Credits");
-        endLessLevelSelector = Screen<EndLessLevelSelector>("EndLessLevelSelector");
-        screenA = Recording("A");
-        screenB = Recording("B");
-        screenC = Recording("C");
-
-        BuildHeader();
-        BuildFooter();
-        transition = Panel<Transition>("Transition");
-        privacyPolicy = Panel<PrivacyPolicy>("PrivacyPolicy");
-        uiTutorial = Panel<UiTutorial>("UiTutorial");
-        characterRelease = Panel<CharacterRelease>("CharacterRelease");
-        panelP = Panel<RecordingPanel>("P");
-        panelP->journal = &journal;
-
-        filler = &Engine::GameObject::Create("FillerImage", &ui.transform());
-        filler->SetActive(false);
-        BuildDialog(ui.transform());
-        BuildLoadingScreen(ui.transform());
-
-        manager = &ui.AddComponent<ScreenManager>();
-        manager->fillerImage.Reset(filler);
-        manager->_dialogBox.Reset(dialog);
-    }
+    // Builds the canvas afresh (a test that resets the world builds again).
+    void Build();
 
     // The device is online and remote configuration is in: the start-up finds the screens and
     // enters the main menu within a few frames.
@@ -217,84 +168,8 @@ protected:
         return &Engine::GameObject::Create(labelName, &parent).AddComponent<Engine::Text>();
     }
 
-    void BuildHeader()
-    {
-        Engine::GameObject& go = Engine::GameObject::Create("Header", container);
-        go.SetActive(false);
-        headerRect = &Engine::RectTransform::Of(go);
-        headerRect->SetAnchoredPosition({0.0f, 300.0f});
-        headerGroup = &go.AddComponent<Engine::CanvasGroup>();
-        header = &go.AddComponent<Header>();
-        header->coins.Reset(Label("Coins", go.transform()));
-        header->gems.Reset(Label("Gems", go.transform()));
-        highScorePanel = &Engine::GameObject::Create("HighScorePanel", &go.transform());
-        header->highScorePanel.Reset(highScorePanel);
-        header->highScoreText.Reset(Label("HighScore", highScorePanel->transform()));
-    }
-
-    void BuildFooter()
-    {
-        tabController = &Engine::Resources::AddAsset<Engine::RuntimeAnimatorController>("FooterTab");
-        using Type = Engine::AnimatorControllerParameterType;
-        for (const char* trigger : {"Selected", "Normal", "Pressed"}) {
-            tabController->AddParameter(trigger, Type::Trigger);
-        }
-        Engine::AnimatorControllerLayer& layer = tabController->AddLayer("Base Layer");
-        layer.AddState("Normal", 1.0f, true);
-        layer.AddState("Selected", 1.0f, true);
-        layer.AddAnyStateTransition("Normal").AddCondition(Engine::AnimatorConditionMode::If, 0.0f, "Normal");
-        layer.AddAnyStateTransition("Selected").AddCondition(Engine::AnimatorConditionMode::If, 0.0f, "Selected");
-
-        Engine::GameObject& go = Engine::GameObject::Create("Footer", container);
-        go.SetActive(false);
-        footerGroup = &go.AddComponent<Engine::CanvasGroup>();
-        Engine::GameObject& bar = Engine::GameObject::Create("Bar", &go.transform());
-        footerRect = &Engine::RectTransform::Of(bar);
-        footerRect->SetAnchoredPosition({0.0f, -300.0f});
-        footer = &go.AddComponent<Footer>();
-        const auto tab = [&](const char* tabName, Engine::Ref<Engine::Image>& image,
-                             Engine::Ref<Engine::Animator>& animator) {
-            Engine::GameObject& tabObject = Engine::GameObject::Create(tabName, &bar.transform());
-            image.Reset(&tabObject.AddComponent<Engine::Image>());
-            auto& tabAnimator = tabObject.AddComponent<Engine::Animator>();
-            tabAnimator.SetRuntimeAnimatorController(tabController);
-            animator.Reset(&tabAnimator);
-        };
-        tab("Task", footer->task, footer->taskAnimator);
-        tab("Map", footer->map, footer->mapAnimator);
-        tab("Home", footer->home, footer->homeAnimator);
-        tab("Characters", footer->characters, footer->charactersAnimator);
-        tab("EndLess", footer->endLess, footer->endLessAnimator);
-    }
-
-    void BuildDialog(Engine::Transform& parent)
-    {
-        Engine::GameObject& go = Engine::GameObject::Create("DialogBox", &parent);
-        dialog = &go.AddComponent<Project::Scripts::UI::DialogBox>();
-        popUp = &Engine::GameObject::Create("PopUp", &go.transform());
-        loadingIcon = &Engine::GameObject::Create("LoadingIcon", &go.transform());
-        dialog->popUp.Reset(popUp);
-        dialog->loadingIcon.Reset(loadingIcon);
-        dialog->title.Reset(Label("Title", popUp->transform()));
-        dialog->message.Reset(Label("Message", popUp->transform()));
-        okButton = &Engine::GameObject::Create("Default", &popUp->transform()).AddComponent<Engine::Button>();
-        dialog->defaultButton.Reset(okButton);
-        dialog->defaultBtnText.Reset(Label("Text", okButton->transform()));
-        ctaButton = &Engine::GameObject::Create("Cta", &popUp->transform()).AddComponent<Engine::Button>();
-        dialog->ctaButton.Reset(ctaButton);
-        dialog->ctaText.Reset(Label("Text", ctaButton->transform()));
-        popUp->SetActive(false);
-    }
-
-    void BuildLoadingScreen(Engine::Transform& parent)
-    {
-        Engine::GameObject& go = Engine::GameObject::Create("LoadingScreen", &parent);
-        loading = &go.AddComponent<LoadingScreen>();
-        loading->sliderFill.Reset(
-            &Engine::GameObject::Create("Slider", &go.transform()).AddComponent<Engine::Slider>());
-        loading->loadingText.Reset(Label("LoadingText", go.transform()));
-        go.SetActive(false);
-    }
+    void AddBars();
+    void AddDialogAndLoading(Engine::Transform& canvas);
 
     bool Shown(const Engine::Component* component) const { return component->gameObject().activeInHierarchy(); }
     std::vector<BasePanel*> Bars() const { return manager->Panels(); }
