@@ -1,5 +1,6 @@
 #include "Content/Content.h"
 
+#include "Project/Scripts/Core/Constants.h"
 #include "Project/Scripts/Core/GameMode.h"
 #include "Project/Scripts/Core/InputManager.h"
 #include "Project/Scripts/Core/LevelClient.h"
@@ -185,6 +186,18 @@ void AddManager(const char* name)
     Engine::GameObject::Create(name).AddComponent<T>();
 }
 
+// The player with the camera's follow target, which the runner carries along and the witch chase
+// turns round; filled before it wakes, which records where the target starts.
+void AddPlayer()
+{
+    Engine::GameObject& go = Engine::GameObject::Create("Player");
+    go.SetActive(false);
+    Engine::GameObject& target = Engine::GameObject::Create("FollowTarget", &go.transform());
+    target.transform().SetEulerAngles(Constants::FollowTargetFrontRotation);
+    go.AddComponent<Player>().followTarget.Reset(&target);
+    go.SetActive(true);
+}
+
 void AddRunManagers()
 {
     // Filled before it wakes, as it would be from a scene file.
@@ -200,7 +213,7 @@ void AddRunManagers()
     levelObject.SetActive(true);
 
     AddManager<InputManager>("InputManager");
-    AddManager<Player>("Player");
+    AddPlayer();
     AddCameraAndAudioManagers();
 
     // The screen manager sits on the UI canvas, the loading overlay beneath it, hidden.

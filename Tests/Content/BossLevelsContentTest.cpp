@@ -4,6 +4,7 @@
 #include "Content/Support/ContentPlayFixture.h"
 
 #include "Project/Scripts/Core/BaseScreen.h"
+#include "Project/Scripts/Core/Constants.h"
 #include "Project/Scripts/Core/LevelManager.h"
 #include "Project/Scripts/Core/Player.h"
 #include "Project/Scripts/Core/PlayerData.h"
@@ -20,6 +21,7 @@
 #include "Project/Scripts/UI/StoryBoard/StorySequence.h"
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Math.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UI.h"
@@ -242,15 +244,22 @@ TEST_F(BossLevelsContent, HelvokTurnsTheWitchChaseOnInItsLastBandAndTheFinalFigh
 {
     ASSERT_NO_FATAL_FAILURE(FightAt(16));
     ASSERT_NE(dynamic_cast<Helvok*>(boss), nullptr);
+    // The camera's follow target: turned round in the chase, forward again at the finish.
+    const auto facing = [this](Vector3 angles) {
+        return Quaternion::Angle(Runner().followTarget->transform().rotation(), Quaternion::Euler(angles));
+    };
     bool chased = false;
+    bool turnedBack = false;
     const std::function<void()> count = each;
-    each = [this, &chased, count] {
+    each = [this, &chased, &turnedBack, facing, count] {
         count();
         chased = chased || Run().IsWitchSegment();
+        turnedBack = turnedBack || facing(Constants::FollowTargetBackRotation) < 0.5f;
     };
     PlayUntil([this] { return Current() == BaseScreen::StorySequence(); }, 90.0);
     ASSERT_EQ(Current(), BaseScreen::StorySequence());
     EXPECT_TRUE(chased);
+    EXPECT_TRUE(turnedBack);
     EXPECT_EQ(hits.back(), 0.0f);
     Frames(30);
     ASSERT_NE(UI::Find("UI/Screens/StorySequence/FinalFightComic"), nullptr);
@@ -261,6 +270,7 @@ TEST_F(BossLevelsContent, HelvokTurnsTheWitchChaseOnInItsLastBandAndTheFinalFigh
     ASSERT_FALSE(Run().IsLevelPlaying());
     EXPECT_FALSE(Run().IsWitchSegment());
     EXPECT_FALSE(Run().IsCameraRotating());
+    EXPECT_LT(facing(Constants::FollowTargetFrontRotation), 0.5f);
     PlayUntil([this] { return Current() == BaseScreen::LevelComplete(); }, 60.0);
     ASSERT_EQ(Current(), BaseScreen::LevelComplete());
     EXPECT_EQ(PlayerData::CompletedLevel(), 16);
