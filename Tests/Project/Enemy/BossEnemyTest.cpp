@@ -510,7 +510,18 @@ TEST_F(Bosses, ZhurikNormalWithRunAwayFleesOnceWhenNearlyBeatenKeepsItsDistanceA
     boss.OnDamaged(10.0f);
     EXPECT_FLOAT_EQ(boss.health, 10.0f);
 
-    Seconds(3.05);
+    // A StopSpawning volume it leaves meanwhile does not set it throwing again.
+    Spawned();
+    GameObject& volume = GameObject::Create("StopSpawning");
+    volume.AddComponent<BoxCollider>().SetSize({6.0f, 4.0f, 4.0f});
+    volume.AddComponent<StopSpawning>();
+    volume.transform().SetPosition(boss.transform().position());
+    Frame();
+    volume.transform().SetPosition({0.0f, 0.0f, -1000.0f});
+    Frame();
+    ASSERT_TRUE(boss.canThrow);
+    Seconds(3.05 - 2 * FrameTime);
+    EXPECT_THAT(Spawned(), IsEmpty());
     EXPECT_FLOAT_EQ(boss.health, 0.0f);
     EXPECT_FLOAT_EQ(boss.runAwaySpeed, 40.0f);
     EXPECT_FALSE(BossCamOn());

@@ -113,6 +113,13 @@ Engine::Routine ZhurikNormal::AttackRow()
     if (!(health > criticalHealth)) {
         co_return;
     }
+    if (_runningAway) {
+        // The escape holds the rows, also when a StopSpawning volume it leaves lets it throw.
+        const Engine::Ref<ZhurikNormal> self(this);
+        co_await Engine::WaitUntil(
+            [self] { return !self || !self->_runningAway || !(self->health > self->criticalHealth); });
+        co_return;
+    }
     SetTrigger(Attack);
     ThrowWeapons();
     _rowThrown = true;
