@@ -12,4 +12,11 @@ bool Button::Press()
     return true;
 }
 
+void Button::OnPointerClick(PointerEventData&)
+{
+    if (IsPressable()) {
+        Notify([this] { onClick.Invoke(); });
+    }
+}
+
 } // namespace Engine

@@ -25,6 +25,21 @@ void Selectable::Select()
     }
 }
 
+void Selectable::OnPointerEnter(PointerEventData&) { pointerInside_ = true; }
+
+void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
+
+void Selectable::OnPointerDown(PointerEventData&)
+{
+    if (!IsPressable()) {
+        return;
+    }
+    pointerDown_ = true;
+    SelectOnPress();
+}
+
+void Selectable::OnPointerUp(PointerEventData&) { pointerDown_ = false; }
+
 void Selectable::SelectOnPress()
 {
     if (navigation_.mode != Navigation::Mode::None) {

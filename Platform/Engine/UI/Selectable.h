@@ -3,6 +3,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/UI/Navigation.h"
+#include "Platform/Engine/UI/PointerHandler.h"
 
 #include <functional>
 
@@ -13,7 +14,7 @@ class Graphic;
 // Base of the UI controls a player can press or focus. A control takes input only when it is
 // pressable: enabled, on an object active in the hierarchy, interactable itself, and not under a
 // canvas group that turns interaction off.
-class Selectable : public Component {
+class Selectable : public Component, public PointerHandler {
 public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
@@ -30,6 +31,16 @@ public:
     // Gives this control the focus of the current event system, if there is one.
     void Select();
 
+    // The pointer is over the control / went down on it and has not come up: what a device would
+    // show as highlighted and pressed.
+    bool isPointerInside() const { return pointerInside_; }
+    bool isPointerDown() const { return pointerDown_; }
+    void OnPointerEnter(PointerEventData& data) override;
+    void OnPointerExit(PointerEventData& data) override;
+    // A pressable control takes the focus as a touch-down does.
+    void OnPointerDown(PointerEventData& data) override;
+    void OnPointerUp(PointerEventData& data) override;
+
 protected:
     bool TakesFrameSteps() const override { return false; }
     // The start of every press: a finger's touch-down focuses the control, unless it takes no
@@ -40,6 +51,8 @@ protected:
 
 private:
     bool interactable_ = true;
+    bool pointerInside_ = false;
+    bool pointerDown_ = false;
     Navigation navigation_;
     Ref<Graphic> targetGraphic_;
 };

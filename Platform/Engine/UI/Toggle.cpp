@@ -21,4 +21,11 @@ bool Toggle::Press()
     return true;
 }
 
+void Toggle::OnPointerClick(PointerEventData&)
+{
+    if (IsPressable()) {
+        Notify([this] { SetIsOn(!isOn_); });
+    }
+}
+
 } // namespace Engine

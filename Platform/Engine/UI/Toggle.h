@@ -19,6 +19,8 @@ public:
     // A player's press: when the toggle is pressable, focuses it and flips it, and answers true.
     // Otherwise nothing happens and it answers false.
     bool Press();
+    // The pointer's click: the press's effect on a pressable control, without a second focus.
+    void OnPointerClick(PointerEventData& data) override;
 
 private:
     bool isOn_ = false;

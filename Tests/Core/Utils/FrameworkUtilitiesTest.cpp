@@ -9,7 +9,9 @@
 #include "Platform/Engine/DateTime.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/EventSystem.h"
 
 #include <gmock/gmock.h>
 
@@ -27,6 +29,8 @@ using Form = EasingLerps::EasingInOutType;
 namespace {
 
 class FrameworkUtilities : public Testing::EngineFixture {};
+
+class Host : public Engine::Component {};
 
 TEST_F(FrameworkUtilities, EveryEasingStartsAtBAndEndsAtBPlusC)
 {
@@ -167,6 +171,59 @@ TEST_F(FrameworkUtilities, NavigationChainsAndHandlers)
     EXPECT_FALSE(handler.keepWaiting());
     EXPECT_EQ(handler.GetResult(), 42);
     EXPECT_EQ(seen, 42);
+}
+
+struct FakeClickCase {
+    const char* name;
+    std::function<void(Engine::Button&)> arrange;
+    int destroyAtFrame; // -1: never
+    // Frame -> what the button shows from then on: "in" (pointer over it), "down", "focus", "click N".
+    std::vector<std::pair<int, std::string>> timeline;
+};
+
+TEST_F(FrameworkUtilities, FakeClickSendsOnePointersEnterDownUpAndClickATenthOfARealSecondApart)
+{
+    const std::vector<FakeClickCase> cases = {
+        {"a pressable button", [](Engine::Button&) {}, -1,
+         {{0, "in"}, {6, "in down focus"}, {12, "in focus"}, {18, "in focus click 1"}}},
+        {"a button that takes no input", [](Engine::Button& b) { b.SetInteractable(false); }, -1, {{0, "in"}}},
+        {"a button destroyed between down and up", [](Engine::Button&) {}, 8,
+         {{0, "in"}, {6, "in down focus"}, {8, "gone"}}},
+    };
+    for (const FakeClickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::World::Reset();
+        UseTestDataFolder();
+        Engine::Time::SetTimeScale(0.0f); // the waits count real time
+        auto& system = Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
+        auto& host = Engine::GameObject::Create("Host").AddComponent<Host>();
+        auto& button = Engine::GameObject::Create("Ok").AddComponent<Engine::Button>();
+        int clicks = 0;
+        button.onClick.Subscribe([&clicks] { ++clicks; });
+        c.arrange(button);
+        const Engine::Ref<Engine::Button> live(button);
+        const auto shows = [&] {
+            std::string text = !live ? "gone" : live->isPointerInside() ? "in" : "out";
+            if (live) {
+                text += live->isPointerDown() ? " down" : "";
+                text += system.currentSelectedGameObject() == &live->gameObject() ? " focus" : "";
+            }
+            return clicks > 0 ? text + " click " + std::to_string(clicks) : text;
+        };
+
+        host.StartCoroutine(MiscMethods::FakeClick(&button.gameObject()));
+        std::vector<std::pair<int, std::string>> seen = {{0, shows()}};
+        for (int frame = 1; frame <= 30; ++frame) {
+            if (frame == c.destroyAtFrame && live) {
+                Engine::Object::Destroy(&live->gameObject());
+            }
+            Frame();
+            if (shows() != seen.back().second) {
+                seen.emplace_back(frame, shows());
+            }
+        }
+        EXPECT_EQ(seen, c.timeline);
+    }
 }
 
 } // namespace

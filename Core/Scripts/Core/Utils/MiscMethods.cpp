@@ -7,9 +7,12 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/EventSystem.h"
+#include "Platform/Engine/UI/PointerEventData.h"
+#include "Platform/Engine/UI/PointerEvents.h"
 #include "Platform/Engine/UI/UI.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 namespace QVR::Core::Utils {
@@ -114,11 +117,18 @@ void MiscMethods::SetAllActive(bool active, const std::vector<Engine::GameObject
 Engine::Routine MiscMethods::FakeClick(Engine::GameObject* object)
 {
     const Engine::Ref<Engine::GameObject> target(object);
-    for (int step = 0; step < 3; ++step) {
-        co_await Engine::WaitForSecondsRealtime(FakeClickStepSeconds);
-    }
-    if (target) {
-        Engine::UI::Press(*target);
+    Engine::PointerEventData pointer;
+    constexpr bool (*Steps[])(Engine::GameObject&, Engine::PointerEventData&) = {
+        &Engine::PointerEvents::Enter, &Engine::PointerEvents::Down, &Engine::PointerEvents::Up,
+        &Engine::PointerEvents::Click};
+    for (std::size_t i = 0; i < std::size(Steps); ++i) {
+        if (i > 0) {
+            co_await Engine::WaitForSecondsRealtime(FakeClickStepSeconds);
+        }
+        if (!target) {
+            co_return;
+        }
+        Steps[i](*target, pointer);
     }
 }
 

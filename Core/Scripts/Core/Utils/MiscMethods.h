@@ -49,7 +49,8 @@ public:
     static bool IsCurrentSelectedObject(const Engine::GameObject* object);
     static bool IsCurrentSelectedObject(const std::vector<Engine::GameObject*>& objects);
     static void SetAllActive(bool active, const std::vector<Engine::GameObject*>& objects);
-    // Pointer-enter, down and up 0.1 s of real time apart, then the click.
+    // Pointer-enter, down and up 0.1 s of real time apart, then the click, as one pointer's
+    // gesture; an object destroyed on the way gets no further event.
     static Engine::Routine FakeClick(Engine::GameObject* object);
     // Up and down targets between neighbours; the ends keep their own, the rest of each kept.
     static void SetNavigationBetweenButtons(Engine::Navigation::Mode mode, const std::vector<Engine::Button*>& buttons);
