@@ -18,6 +18,7 @@
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/CanvasScaler.h"
+#include "Platform/Engine/UI/GraphicRaycaster.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/RawImage.h"
 #include "Platform/Engine/UI/RectTransform.h"
@@ -113,6 +114,7 @@ void RegisterFramework()
         // The framework's overlays sit on the host's own canvas, laid out for a 1080 x 1920 screen.
         auto& canvas = Engine::GameObject::Create("Canvas", &root.transform());
         canvas.AddComponent<Engine::Canvas>().SetSortingOrder(100);
+        canvas.AddComponent<Engine::GraphicRaycaster>();
         auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
         scaler.SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
         scaler.SetReferenceResolution({1080.0f, 1920.0f});

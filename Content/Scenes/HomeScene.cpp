@@ -14,6 +14,7 @@
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
 #include "Platform/Engine/UI/CanvasScaler.h"
+#include "Platform/Engine/UI/GraphicRaycaster.h"
 #include "Platform/Engine/UI/EventSystem.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/RectTransform.h"
@@ -118,6 +119,7 @@ void AddCanvas()
     Engine::GameObject& canvas = Engine::GameObject::Create("UI");
     canvas.SetActive(false);
     canvas.AddComponent<Engine::Canvas>();
+    canvas.AddComponent<Engine::GraphicRaycaster>();
     auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
     scaler.SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler.SetReferenceResolution({1080.0f, 1920.0f});

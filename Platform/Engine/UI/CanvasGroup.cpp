@@ -29,16 +29,27 @@ void ForEachGroupUpwards(const GameObject& gameObject, Visit visit)
     }
 }
 
+// Whether every group that counts for the object has the flag set.
+bool EveryGroupUpwards(const GameObject& gameObject, bool (CanvasGroup::*flag)() const)
+{
+    bool all = true;
+    ForEachGroupUpwards(gameObject, [&all, flag](const CanvasGroup& group) {
+        all = (group.*flag)();
+        return all;
+    });
+    return all;
+}
+
 } // namespace
 
 bool CanvasGroup::AllowsInteraction(const GameObject& gameObject)
 {
-    bool allowed = true;
-    ForEachGroupUpwards(gameObject, [&allowed](const CanvasGroup& group) {
-        allowed = group.interactable();
-        return allowed;
-    });
-    return allowed;
+    return EveryGroupUpwards(gameObject, &CanvasGroup::interactable);
+}
+
+bool CanvasGroup::BlocksRaycasts(const GameObject& gameObject)
+{
+    return EveryGroupUpwards(gameObject, &CanvasGroup::blocksRaycasts);
 }
 
 float CanvasGroup::EffectiveAlpha(const GameObject& gameObject)

@@ -24,6 +24,8 @@ public:
 
     // Whether no group over `gameObject` (its own included) turns interaction off.
     static bool AllowsInteraction(const GameObject& gameObject);
+    // Whether no group over `gameObject` (its own included) lets taps through it.
+    static bool BlocksRaycasts(const GameObject& gameObject);
     // The product of the groups' alphas over `gameObject` (1 with no group).
     static float EffectiveAlpha(const GameObject& gameObject);
 

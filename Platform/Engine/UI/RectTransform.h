@@ -3,6 +3,8 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Math.h"
 
+#include <array>
+
 namespace Engine {
 
 class GameObject;
@@ -10,6 +12,9 @@ class GameObject;
 // The rectangle of a UI object relative to its parent's: anchors as fractions of the parent's
 // rectangle, the pivot as a fraction of its own, and the position and size relative to the anchors.
 // It holds data only: nothing lays out the children, and the object's Transform is not moved by it.
+// Where it lies on screen follows from the rectangles above it: a root canvas covers the screen,
+// and offsets count reference units, which the root canvas's scale factor turns into pixels
+// (rotation and scale of the Transforms play no part; every canvas lies on the screen).
 class RectTransform final : public Component {
 public:
     Vector2 anchorMin() const { return anchorMin_; }
@@ -34,6 +39,12 @@ public:
 
     // Anchors 0..1 and zero offsets: the rectangle covers its parent's exactly.
     void Stretch();
+
+    // The rectangle in screen pixels: x and y of the lower-left corner as set (an inverted
+    // rectangle has a negative width or height).
+    Rect ScreenRect() const;
+    // Its corners in screen pixels: lower-left, upper-left, upper-right, lower-right.
+    std::array<Vector3, 4> WorldCorners() const;
 
     // The object's rectangle, added when it has none yet (UI objects always carry one).
     static RectTransform& Of(GameObject& gameObject);

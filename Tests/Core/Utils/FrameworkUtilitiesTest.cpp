@@ -1,17 +1,25 @@
 #include "Support/EngineFixture.h"
 
+#include "Core/Scripts/Core/Utils/AsyncComponent.h"
 #include "Core/Scripts/Core/Utils/AsyncHandler.h"
 #include "Core/Scripts/Core/Utils/EasingLerps.h"
 #include "Core/Scripts/Core/Utils/Extensions/QV_Mathf.h"
 #include "Core/Scripts/Core/Utils/JsonSerializer.h"
 #include "Core/Scripts/Core/Utils/MiscMethods.h"
+#include "Core/Scripts/QVRManager.h"
 
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Camera.h"
 #include "Platform/Engine/DateTime.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/EventSystem.h"
+#include "Platform/Engine/UI/GraphicRaycaster.h"
+#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/RectTransform.h"
 
 #include <gmock/gmock.h>
 
@@ -224,6 +232,187 @@ TEST_F(FrameworkUtilities, FakeClickSendsOnePointersEnterDownUpAndClickATenthOfA
         }
         EXPECT_EQ(seen, c.timeline);
     }
+}
+
+// A box of `size` pixels with its lower-left corner at `at` on a root canvas of scale 1.
+Engine::GameObject& ScreenBox(const std::string& name, Engine::Vector2 at, Engine::Vector2 size, bool button)
+{
+    Engine::GameObject* canvas = Engine::GameObject::Find("Canvas");
+    Engine::GameObject& box = Engine::GameObject::Create(name, &canvas->transform());
+    Engine::RectTransform& rect = Engine::RectTransform::Of(box);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({0.0f, 0.0f});
+    rect.SetPivot({0.0f, 0.0f});
+    rect.SetAnchoredPosition(at);
+    rect.SetSizeDelta(size);
+    box.AddComponent<Engine::Image>();
+    if (button) {
+        box.AddComponent<Engine::Button>();
+    }
+    return box;
+}
+
+struct FocusCase {
+    const char* name;
+    bool tv;
+    std::function<Engine::GameObject*()> arrange; // builds more of the scene; answers the object to pass
+    std::string focus;                            // the focus afterwards; empty for none
+    bool answer;
+};
+
+TEST_F(FrameworkUtilities, SelectActiveButtonFallsBackToTheFirstSelectableTheCastingPointsHit)
+{
+    const auto named = [](const char* name) { return Engine::GameObject::Find(name); };
+    const std::vector<FocusCase> cases = {
+        {"off TV, a valid object", false, [&] { return named("Shown"); }, "Kept", false},
+        {"the given object", true, [&] { return named("Shown"); }, "Shown", true},
+        {"an inactive object keeps the live focus", true,
+         [&] {
+             named("Shown")->SetActive(false);
+             return named("Shown");
+         },
+         "Kept", true},
+        // Points go up the screen's first column before the next one: the top-left button before
+        // the bottom one further right; a plain picture is no button, and neither hides one.
+        {"the search, with the focus gone", true,
+         [&] {
+             Engine::Object::DestroyImmediate(named("Kept"));
+             return nullptr;
+         },
+         "TopLeft", true},
+        {"no main camera, no search", true,
+         [&] {
+             Engine::Object::DestroyImmediate(named("Kept"));
+             Engine::Object::DestroyImmediate(named("Main Camera"));
+             return nullptr;
+         },
+         "", false},
+        {"no raycaster, no search", true,
+         [&] {
+             Engine::Object::DestroyImmediate(named("Kept"));
+             named("Canvas")->GetComponent<Engine::GraphicRaycaster>()->SetEnabled(false);
+             return nullptr;
+         },
+         "", false},
+    };
+    for (const FocusCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::World::Reset();
+        UseTestDataFolder();
+        Engine::Screen::SetSize(1080, 1920);
+        Engine::SystemInfo::SetDeviceModel(c.tv ? "AFTMM" : "Pixel 7");
+        QVR::QVRManager::DetectEnvironment();
+        auto& system = Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
+        auto& camera = Engine::GameObject::Create("Main Camera");
+        camera.SetTag("MainCamera");
+        camera.AddComponent<Engine::Camera>();
+        auto& canvas = Engine::GameObject::Create("Canvas");
+        canvas.AddComponent<Engine::Canvas>();
+        canvas.AddComponent<Engine::GraphicRaycaster>();
+        ScreenBox("Picture", {0.0f, 0.0f}, {60.0f, 100.0f}, false);     // under point (0, 0)
+        ScreenBox("Bottom", {500.0f, 0.0f}, {100.0f, 100.0f}, true);    // under (540, 0)
+        ScreenBox("TopLeft", {0.0f, 1800.0f}, {100.0f, 100.0f}, true);  // under (0, 1824)
+        ScreenBox("Cover", {0.0f, 1800.0f}, {100.0f, 100.0f}, false);   // drawn over TopLeft
+        ScreenBox("Shown", {300.0f, 900.0f}, {10.0f, 10.0f}, true);     // between the points
+        system.SetSelectedGameObject(&ScreenBox("Kept", {700.0f, 900.0f}, {10.0f, 10.0f}, true));
+
+        EXPECT_EQ(MiscMethods::SelectActiveButton(c.arrange()), c.answer);
+        const Engine::GameObject* focus = system.currentSelectedGameObject();
+        EXPECT_EQ(focus != nullptr ? focus->name() : "", c.focus);
+    }
+}
+
+TEST_F(FrameworkUtilities, WorldRectsOverlapOnlyWithPositiveAreaAndInvertedOnesWhenAllowed)
+{
+    Engine::Screen::SetSize(1080, 1920);
+    Engine::GameObject::Create("Canvas").AddComponent<Engine::Canvas>();
+    const auto rect = [](const std::string& name, Engine::Vector2 at, Engine::Vector2 size) -> Engine::RectTransform& {
+        return *ScreenBox(name, at, size, false).GetComponent<Engine::RectTransform>();
+    };
+    Engine::RectTransform& base = rect("Base", {100.0f, 100.0f}, {100.0f, 50.0f});
+    EXPECT_EQ(QV_Mathf::WorldRect(base), Engine::Rect(100.0f, 100.0f, 100.0f, 50.0f));
+
+    const struct {
+        const char* name;
+        Engine::Vector2 at;
+        Engine::Vector2 size;
+        bool overlaps;
+        bool overlapsInverted;
+    } cases[] = {
+        {"inside", {120.0f, 110.0f}, {10.0f, 10.0f}, true, true},
+        {"across a corner", {190.0f, 140.0f}, {50.0f, 50.0f}, true, true},
+        {"edge to edge", {200.0f, 100.0f}, {50.0f, 50.0f}, false, false},
+        {"above", {100.0f, 150.0f}, {100.0f, 10.0f}, false, false},
+        {"a line inside it", {150.0f, 100.0f}, {0.0f, 50.0f}, true, true}, // the test is on the edges only
+        {"inverted, its corner x inside", {190.0f, 110.0f}, {-20.0f, 10.0f}, true, true},
+        {"inverted, reaching back over it", {210.0f, 110.0f}, {-20.0f, 10.0f}, false, true},
+        {"inverted beside it", {260.0f, 110.0f}, {-20.0f, 10.0f}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::RectTransform& other = rect(c.name, c.at, c.size);
+        EXPECT_EQ(QV_Mathf::Overlaps(base, other), c.overlaps);
+        EXPECT_EQ(QV_Mathf::Overlaps(other, base), c.overlaps);
+        EXPECT_EQ(QV_Mathf::Overlaps(base, other, true), c.overlapsInverted);
+        EXPECT_EQ(QV_Mathf::Overlaps(base, other, false), c.overlaps);
+    }
+}
+
+class Worker : public QVR::Core::Utils::AsyncComponent {};
+
+TEST_F(FrameworkUtilities, AsyncComponentRunsActionsWithItsTokenLogsFailuresAndCancelsWhenDestroyed)
+{
+    auto& host = Engine::GameObject::Create("Host").AddComponent<Host>();
+    auto& worker = Engine::GameObject::Create("Worker").AddComponent<Worker>();
+    using Token = Engine::CancellationToken;
+
+    auto result = std::make_shared<AsyncHandler<int>>();
+    Engine::Routine answer = worker.RunAsync<int>(
+        [](Token, std::shared_ptr<int> slot) -> Engine::Routine {
+            co_await Engine::NextFrame{};
+            *slot = 7;
+        },
+        result);
+    host.StartCoroutine(std::move(answer));
+    EXPECT_TRUE(result->keepWaiting());
+    Frames(2);
+    EXPECT_FALSE(result->keepWaiting());
+    EXPECT_EQ(result->GetResult(), 7);
+
+    auto failed = std::make_shared<AsyncHandler<int>>();
+    host.StartCoroutine(worker.RunAsync<int>(
+        [](Token, std::shared_ptr<int> slot) -> Engine::Routine {
+            *slot = 9;
+            co_await Engine::NextFrame{};
+            throw std::runtime_error("the action broke");
+        },
+        failed));
+    host.StartCoroutine(worker.RunAsync(
+        [](Token) -> Engine::Routine { throw std::runtime_error("the plain action broke"); }));
+    host.StartCoroutine(worker.RunAsync(nullptr));
+    Frames(2);
+    EXPECT_FALSE(failed->keepWaiting());
+    EXPECT_EQ(failed->GetResult(), 0) << "the default, not what it wrote before it failed";
+    EXPECT_THAT(log.Messages(Engine::LogType::Error),
+                testing::ElementsAre("the plain action broke", "bad_function_call", "the action broke"));
+    EXPECT_TRUE(log.Messages(Engine::LogType::Exception).empty()) << "the failures end inside RunAsync";
+
+    // An action that runs on another host sees the token cancelled once the component is gone.
+    int rounds = 0;
+    bool cancelled = false;
+    host.StartCoroutine(worker.RunAsync([&rounds, &cancelled](Token token) -> Engine::Routine {
+        while (!token.IsCancellationRequested()) {
+            ++rounds;
+            co_await Engine::NextFrame{};
+        }
+        cancelled = true;
+    }));
+    Frames(3);
+    EXPECT_FALSE(cancelled);
+    Engine::Object::Destroy(&worker.gameObject());
+    Frames(2);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(rounds, 5) << "one round a frame until the destroy lands at the end of its frame";
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 #include "Core/Scripts/Core/Natives/Android/AndroidBridge.h"
 #include "Core/Scripts/QVRManager.h"
 
+#include "Platform/Engine/Camera.h"
 #include "Platform/Engine/DateTime.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/EventSystem.h"
+#include "Platform/Engine/UI/GraphicRaycaster.h"
 #include "Platform/Engine/UI/PointerEventData.h"
 #include "Platform/Engine/UI/PointerEvents.h"
 #include "Platform/Engine/UI/UI.h"
@@ -81,10 +83,78 @@ bool MiscMethods::SelectActiveButton(Engine::GameObject* object)
     }
     Engine::GameObject* candidate = LiveAndActive(object) ? object : system->currentSelectedGameObject();
     if (!LiveAndActive(candidate)) {
+        candidate = GetActiveSelectable();
+    }
+    if (candidate == nullptr) {
         return false;
     }
     system->SetSelectedGameObject(candidate);
     return true;
+}
+
+std::vector<Engine::Vector2> MiscMethods::castingPoints()
+{
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (camera == nullptr) {
+        return {};
+    }
+    constexpr int Steps = 20;
+    constexpr float Step = 0.05f;
+    std::vector<Engine::Vector2> points;
+    points.reserve(Steps * Steps);
+    for (int i = 0; i < Steps; ++i) {
+        for (int j = 0; j < Steps; ++j) {
+            const Engine::Vector3 screen =
+                camera->ViewportToScreenPoint({static_cast<float>(i) * Step, static_cast<float>(j) * Step, 0.0f});
+            points.emplace_back(screen.x, screen.y);
+        }
+    }
+    return points;
+}
+
+Engine::GameObject* MiscMethods::GetActiveSelectable()
+{
+    const std::vector<Engine::GraphicRaycaster*> raycasters = Engine::GraphicRaycaster::All();
+    if (raycasters.empty()) {
+        return nullptr;
+    }
+    std::vector<Engine::RaycastResult> results;
+    Engine::PointerEventData pointer;
+    for (const Engine::Vector2 point : castingPoints()) {
+        pointer.position = point;
+        if (Engine::GameObject* hit = RaycastFromPoint(raycasters, pointer, results)) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+Engine::GameObject* MiscMethods::RaycastFromPoint(const std::vector<Engine::GraphicRaycaster*>& raycasters,
+                                                  const Engine::PointerEventData& pointer,
+                                                  std::vector<Engine::RaycastResult>& results)
+{
+    for (const Engine::GraphicRaycaster* raycaster : raycasters) {
+        results.clear();
+        if (raycaster == nullptr) {
+            continue;
+        }
+        raycaster->Raycast(pointer, results);
+        for (const Engine::RaycastResult& hit : results) {
+            if (IsValidButton(hit)) {
+                Engine::GameObject* found = hit.gameObject.get();
+                results.clear();
+                return found;
+            }
+        }
+        results.clear();
+    }
+    return nullptr;
+}
+
+bool MiscMethods::IsValidButton(const Engine::RaycastResult& hit)
+{
+    const Engine::GameObject* object = hit.gameObject.get();
+    return object != nullptr && object->GetComponent<Engine::Selectable>() != nullptr;
 }
 
 void MiscMethods::DeselectButton()

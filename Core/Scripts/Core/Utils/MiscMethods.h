@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Platform/Engine/Math.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Engine/Routine.h"
 #include "Platform/Engine/UI/Navigation.h"
+#include "Platform/Engine/UI/RaycastResult.h"
 
 #include <optional>
 #include <stdexcept>
@@ -13,6 +15,8 @@
 namespace Engine {
 class Button;
 class GameObject;
+class GraphicRaycaster;
+struct PointerEventData;
 } // namespace Engine
 
 namespace QVR::Core::Utils {
@@ -42,9 +46,23 @@ public:
     static const CountryTable& TimeZonesByCountry();
 
     // TV only: gives the focus to `object` when it is live and active, else keeps a live and active
-    // current focus. Answers whether something holds the focus; off TV it changes nothing. (The
-    // headless engine casts no UI rays, so there is no search of the screen for a selectable.)
+    // current focus, else gives it to what GetActiveSelectable finds. Answers whether something
+    // holds the focus; off TV it changes nothing.
     static bool SelectActiveButton(Engine::GameObject* object);
+    // The screen points searched for a selectable: the main camera's viewport points (i x 0.05,
+    // j x 0.05) for i, then j, in 0..19, in screen pixels. Empty without a main camera. Made at each
+    // search, so a screen that changed size is searched as it is now.
+    static std::vector<Engine::Vector2> castingPoints();
+    // The first selectable that a ray at one of the casting points hits, in their order, through
+    // every UI raycaster of the loaded scenes; none when no point hits one.
+    static Engine::GameObject* GetActiveSelectable();
+    // For each raycaster in order, the hits at the pointer's position; the first hit object with a
+    // selectable, or none. `results` is left empty.
+    static Engine::GameObject* RaycastFromPoint(const std::vector<Engine::GraphicRaycaster*>& raycasters,
+                                                const Engine::PointerEventData& pointer,
+                                                std::vector<Engine::RaycastResult>& results);
+    // The hit's object has a selectable (a button, a toggle, a slider, ...).
+    static bool IsValidButton(const Engine::RaycastResult& hit);
     static void DeselectButton();
     static bool IsCurrentSelectedObject(const Engine::GameObject* object);
     static bool IsCurrentSelectedObject(const std::vector<Engine::GameObject*>& objects);

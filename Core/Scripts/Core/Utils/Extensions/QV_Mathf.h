@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Math.h"
 #include "Platform/Engine/Random.h"
 
 #include <functional>
@@ -8,8 +9,9 @@
 #include <vector>
 
 namespace Engine {
+class RectTransform;
 class Transform;
-}
+} // namespace Engine
 
 namespace QVR::Core::Utils::Extension {
 
@@ -58,6 +60,15 @@ public:
 
     // Down the hierarchy by child index; none when an index is out of range.
     static Engine::Transform* GetChild(Engine::Transform& transform, const std::vector<int>& indices);
+
+    // The rectangle's world corners, lower-left and upper-right: x and y of the first, the size
+    // their difference (negative for an inverted rectangle).
+    static Engine::Rect WorldRect(const Engine::RectTransform& rect);
+    // The world rectangles overlap with positive area: on both axes each one's minimum (x, y) lies
+    // below the other's maximum (x + width, y + height), taken as they stand.
+    static bool Overlaps(const Engine::RectTransform& a, const Engine::RectTransform& b);
+    // The same; with `allowInverse`, an inverted rectangle is first turned the right way round.
+    static bool Overlaps(const Engine::RectTransform& a, const Engine::RectTransform& b, bool allowInverse);
 };
 
 } // namespace QVR::Core::Utils::Extension
