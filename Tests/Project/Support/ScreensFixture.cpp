@@ -29,9 +29,8 @@ void ScreensFixture::Build()
     mainMenu->foreground.Reset(&Engine::GameObject::Create("Foreground", &mainMenu->transform()));
     gameplay = Screen<Gameplay>("Gameplay", true);
     pauseMenu = Screen<PauseMenu>("PauseMenu");
-    levelSelect = Screen<LevelSelect>("LevelSelect");
+    AddStoryAndMapScreens();
     characterSelect = Screen<CharacterSelect>("CharacterSelect");
-    storySequence = Screen<StorySequence>("StorySequence");
     dailyTask = Screen<DailyTask>("DailyTask");
     settings = Screen<Settings>("Settings");
     credits = Screen<Credits>("Credits");
@@ -41,10 +40,8 @@ void ScreensFixture::Build()
     screenC = Recording("C");
 
     AddBars();
-    transition = Panel<Transition>("Transition");
+    AddStoryAndMapPanels();
     privacyPolicy = Panel<PrivacyPolicy>("PrivacyPolicy");
-    uiTutorial = Panel<UiTutorial>("UiTutorial");
-    characterRelease = Panel<CharacterRelease>("CharacterRelease");
     panelP = Panel<RecordingPanel>("P");
     panelP->journal = &journal;
 
@@ -55,6 +52,19 @@ void ScreensFixture::Build()
     manager = &ui.AddComponent<ScreenManager>();
     manager->fillerImage.Reset(filler);
     manager->_dialogBox.Reset(dialog);
+}
+
+void ScreensFixture::AddStoryAndMapScreens()
+{
+    levelSelect = Screen<LevelSelect>("LevelSelect");
+    storySequence = Screen<StorySequence>("StorySequence");
+}
+
+void ScreensFixture::AddStoryAndMapPanels()
+{
+    transition = Panel<Transition>("Transition");
+    uiTutorial = Panel<UiTutorial>("UiTutorial");
+    characterRelease = Panel<CharacterRelease>("CharacterRelease");
 }
 
 void ScreensFixture::AddBars()

@@ -168,6 +168,9 @@ protected:
         return &Engine::GameObject::Create(labelName, &parent).AddComponent<Engine::Text>();
     }
 
+    // The map and story screens and the transition, tutorial and release panels; bare here.
+    virtual void AddStoryAndMapScreens();
+    virtual void AddStoryAndMapPanels();
     void AddBars();
     void AddDialogAndLoading(Engine::Transform& canvas);
 

@@ -22,19 +22,6 @@ using Story = StorySequence::Story;
 
 class StorySequenceTest : public Testing::StoryScreensFixture {
 protected:
-    void SetUp() override
-    {
-        StoryScreensFixture::SetUp();
-        RegisterComic<IntroStoryBoard>("Intro", 3);
-        RegisterComic<KidnapPip>("Kidnap", 2);
-        RegisterComic<ReleasePip>("PipRelease", 2);
-        RegisterComic<ReleaseKoko>("KokoRelease", 2);
-        RegisterComic<ReleaseGrub>("GrubRelease", 2);
-        RegisterComic<ReleaseZepZap>("ZepZapRelease", 2);
-        RegisterComic<ReleaseOriel>("OrielRelease", 2);
-        RegisterComic<ReleaseOriel>("FinalFight", 2);
-    }
-
     void StartStory(Story story)
     {
         storySequence->story = story;
@@ -62,6 +49,25 @@ protected:
         Engine::Transform* found = storySequence->Comic()->transform().Find(button);
         return found != nullptr && UI::Press(found->gameObject());
     }
+    int Pages() const
+    {
+        int pages = 0;
+        while (Page(pages + 1) != nullptr) {
+            ++pages;
+        }
+        return pages;
+    }
+    // Presses Next once the page's clip has brought it back (on real time); false if it never came.
+    bool PressNextOnceShown()
+    {
+        for (int i = 0; i < 120; ++i) {
+            if (PressComic("Next")) {
+                return true;
+            }
+            Frame();
+        }
+        return false;
+    }
 };
 
 TEST_F(StorySequenceTest, EachStoryLoadsItsOwnComicOnTopAndRemembersTheScreenThatFollows)
@@ -70,13 +76,13 @@ TEST_F(StorySequenceTest, EachStoryLoadsItsOwnComicOnTopAndRemembersTheScreenTha
         Story story;
         const char* key;
     } cases[] = {
-        {Story::Intro, "Intro"},
-        {Story::PipRelease, "PipRelease"},
-        {Story::KokoRelease, "KokoRelease"},
-        {Story::GrubRelease, "GrubRelease"},
-        {Story::ZepZapRelease, "ZepZapRelease"},
-        {Story::OrielRelease, "OrielRelease"},
-        {Story::FinalFight, "FinalFight"},
+        {Story::Intro, "IntroComic"},
+        {Story::PipRelease, "PipReleaseComic"},
+        {Story::KokoRelease, "KokoReleaseComic"},
+        {Story::GrubRelease, "GrubReleaseComic"},
+        {Story::ZepZapRelease, "ZepZapReleaseComic"},
+        {Story::OrielRelease, "OrielReleaseComic"},
+        {Story::FinalFight, "FinalFightComic"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToString(c.story));
@@ -102,7 +108,7 @@ TEST_F(StorySequenceTest, KidnapShowsTheTransitionAtOnceAndItsPagesOnlyAfterThre
     EXPECT_EQ(storySequence->Comic(), nullptr);
     Seconds(0.2);
     ASSERT_NE(storySequence->Comic(), nullptr);
-    EXPECT_EQ(storySequence->Comic()->name(), "Kidnap");
+    EXPECT_EQ(storySequence->Comic()->name(), "KidnapComic");
 }
 
 TEST_F(StorySequenceTest, AStoryOutsideTheListShowsNothingAndKeepsThePreviousFollowUpScreen)
@@ -113,7 +119,7 @@ TEST_F(StorySequenceTest, AStoryOutsideTheListShowsNothingAndKeepsThePreviousFol
     storySequence->ShowComicSlides();
     Frames(5);
     EXPECT_EQ(storySequence->ScreenToSet(), gameplay);
-    EXPECT_EQ(AssetCatalog::LoadCount("Intro"), 0);
+    EXPECT_EQ(AssetCatalog::LoadCount("IntroComic"), 0);
     EXPECT_EQ(ToString(static_cast<Story>(8)), "8");
 }
 
@@ -131,20 +137,23 @@ TEST_F(StorySequenceTest, DestroyWhileAnotherScreenIsCurrentDoesNothing)
 TEST_F(StorySequenceTest, IntroPagesThroughThenLoadsTheGameAndTheCleanUpEndsTheStory)
 {
     ShowComic(Story::Intro);
-    ASSERT_TRUE(PressComic("Next"));
+    const int pages = Pages();
+    ASSERT_GE(pages, 3);
+    ASSERT_TRUE(PressNextOnceShown());
     EXPECT_TRUE(Visible(Page(2)));
     EXPECT_FALSE(Visible(Page(1)));
     EXPECT_FALSE(PressComic("Next")) << "the page's animation brings Next back";
-    storySequence->Comic()->transform().Find("Next")->gameObject().SetActive(true);
-    ASSERT_TRUE(PressComic("Next"));
-    storySequence->Comic()->transform().Find("Next")->gameObject().SetActive(true);
+    for (int page = 3; page <= pages; ++page) {
+        ASSERT_TRUE(PressNextOnceShown()) << page;
+        EXPECT_TRUE(Visible(Page(page)));
+    }
     EXPECT_FALSE(log.Contains("Loading Game : "));
 
-    ASSERT_TRUE(PressComic("Next"));
+    ASSERT_TRUE(PressNextOnceShown());
     EXPECT_TRUE(log.Contains("Loading Game : "));
     EXPECT_TRUE(run->IsLoadingLevel());
     EXPECT_EQ(storySequence->Comic(), nullptr);
-    EXPECT_EQ(AssetCatalog::HeldCount("Intro"), 0);
+    EXPECT_EQ(AssetCatalog::HeldCount("IntroComic"), 0);
     Settle();
     EXPECT_EQ(Current(), gameplay);
 }
@@ -163,7 +172,7 @@ TEST_F(StorySequenceTest, KidnapNextGoesHomeOnceEvenWhenPressedTwice)
     int homeLoads = 0;
     Engine::Subscription counting = Engine::SceneManager::sceneLoaded.Listen(
         [&](Engine::Scene scene, Engine::LoadSceneMode) { homeLoads += scene.name() == "Home" ? 1 : 0; });
-    ASSERT_TRUE(PressComic("Next"));
+    ASSERT_TRUE(PressNextOnceShown());
     ASSERT_TRUE(PressComic("Skip"));
     for (int i = 0; i < 1200 && (Current() != mainMenu || manager->IsSwitching()); ++i) {
         Frame();
@@ -173,7 +182,7 @@ TEST_F(StorySequenceTest, KidnapNextGoesHomeOnceEvenWhenPressedTwice)
     EXPECT_EQ(Current(), mainMenu);
     EXPECT_EQ(homeLoads, 1);
     EXPECT_EQ(storySequence->Comic(), nullptr) << "the comic goes as the story screen is left";
-    EXPECT_EQ(AssetCatalog::HeldCount("Kidnap"), 0);
+    EXPECT_EQ(AssetCatalog::HeldCount("KidnapComic"), 0);
 }
 
 TEST_F(StorySequenceTest, ReleaseComicsHoldTheGameStillAndGiveTheTimeBackWhicheverWayTheyEnd)
@@ -185,11 +194,14 @@ TEST_F(StorySequenceTest, ReleaseComicsHoldTheGameStillAndGiveTheTimeBackWhichev
             ShowAndSettle(gameplay);
             ShowComic(story);
             EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.0f);
-            ASSERT_TRUE(PressComic(ending));
             if (std::string(ending) == "Next") {
-                EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.0f) << "one more page";
-                storySequence->Comic()->transform().Find("Next")->gameObject().SetActive(true);
-                ASSERT_TRUE(PressComic("Next"));
+                for (int page = 2; page <= Pages(); ++page) {
+                    ASSERT_TRUE(PressNextOnceShown());
+                    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.0f) << "page " << page;
+                }
+                ASSERT_TRUE(PressNextOnceShown());
+            } else {
+                ASSERT_TRUE(PressComic("Skip"));
             }
             EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
             Settle();
@@ -199,10 +211,15 @@ TEST_F(StorySequenceTest, ReleaseComicsHoldTheGameStillAndGiveTheTimeBackWhichev
     }
 }
 
-TEST_F(StorySequenceTest, OrielsReleaseCountsTheLastLevelAsCompleted)
+// Oriel's release pages as the other release comics; the final fight's comic ends the story.
+TEST_F(StorySequenceTest, TheFinalFightsComicCountsTheLastLevelAsCompletedAndOrielsReleaseDoesNot)
 {
-    ASSERT_FALSE(PlayerData::LastLevelCompleted());
+    ShowAndSettle(gameplay);
     ShowComic(Story::OrielRelease);
+    EXPECT_FALSE(PlayerData::LastLevelCompleted());
+    ASSERT_TRUE(PressComic("Skip"));
+    Settle();
+    ShowComic(Story::FinalFight);
     EXPECT_TRUE(PlayerData::LastLevelCompleted());
 }
 
@@ -235,12 +252,12 @@ TEST_F(StorySequenceTest, TheReleasePanelFollowsOnlyTheFirstCompletionOfALevelTh
 
 TEST_F(StorySequenceTest, AComicThatFailsToLoadLeavesTheScreenEmptyAndKeepsChecking)
 {
-    AssetCatalog::FailLoads("Intro", "no bundle");
+    AssetCatalog::FailLoads("IntroComic", "no bundle");
     StartStory(Story::Intro);
     Seconds(1.0);
     EXPECT_EQ(storySequence->Comic(), nullptr);
     EXPECT_EQ(storySequence->transform().childCount(), 0);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Story comic failed to load: \"Intro\" (no bundle)"));
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Story comic failed to load: \"IntroComic\" (no bundle)"));
     EXPECT_EQ(Current(), storySequence);
 }
 
