@@ -462,6 +462,36 @@ TEST_F(Bosses, ZhurikWeakHasNoCriticalStageAndKeepsThrowingOverADeadRunner)
     EXPECT_EQ(Spawned().size(), 1u);
 }
 
+TEST_F(Bosses, ZhurikWeakPlaysItsWeakStageOnceAlsoWhenAHitSkipsStraightPastTheWeakBand)
+{
+    data->obstaclesPattern = {Row(D, E, E)};
+    data->easyPatterns = {{{Row(E, K, E)}}};
+    data->hardPatterns = {{{Row(E, E, K)}}};
+    struct Case {
+        float health;
+        const char* row;
+    };
+    for (const Case& c : {Case{60.0f, "Spear:SameLaneObstacle"}, Case{20.0f, "Spear:RightLaneObstacle"}}) {
+        SCOPED_TRACE(c.health);
+        if (!player->HasCharacter()) {
+            Run();
+        }
+        ZhurikWeak& boss = Fight<ZhurikWeak>();
+        Seconds(5.05);
+        EXPECT_THAT(Spawned(), ElementsAre("Rock:LeftLaneObstacle"));
+        boss.health = c.health;
+        Seconds(1.0);
+        EXPECT_THAT(Spawned(), ElementsAre(c.row));
+        EXPECT_EQ(boss.CurrentHealthState, BossEnemy::HealthState::Weak);
+        EXPECT_TRUE(Shown(boss.weakStageVfx));
+        EXPECT_FALSE(Shown(boss.criticalStageVfx));
+        Seconds(2.0);
+        EXPECT_FALSE(Shown(boss.weakStageVfx)) << "the stage effect plays once";
+        Object::Destroy(&boss.gameObject());
+        Frame();
+    }
+}
+
 TEST_F(Bosses, ZhurikNormalWithoutRunAwayThrowsObstacleRowsInEveryBandAndFightsTo0)
 {
     data->obstaclesPattern = {Row(D, E, E)};

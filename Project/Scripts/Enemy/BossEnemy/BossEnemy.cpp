@@ -2,6 +2,7 @@
 
 #include "Project/Scripts/Core/BaseScreen.h"
 #include "Project/Scripts/Core/CameraManager.h"
+#include "Project/Scripts/Core/Constants.h"
 #include "Project/Scripts/Core/Player.h"
 #include "Project/Scripts/Core/Spawnner.h"
 #include "Project/Scripts/Obstacles/QuadraticCurve.h"
@@ -28,7 +29,6 @@ constexpr float StageVfxSeconds = 2.0f;
 constexpr float HitVfxSeconds = 0.5f;
 constexpr float MinionDistance = 1.0f;
 constexpr float AnimalDistance = 10.0f;
-constexpr float LaneX = 1.25f;
 } // namespace
 
 void BossEnemy::Init()
@@ -230,9 +230,9 @@ void BossEnemy::SpawnMovingPattern(const std::vector<SpawnDataOnLane>& pattern)
 void BossEnemy::SpawnRow(const SpawnDataOnLane& row)
 {
     SpawnInterval = row.delay;
-    SpawnPrefab(row.leftLane, -LaneX);
-    SpawnPrefab(row.centerLane, 0.0f);
-    SpawnPrefab(row.rightLane, LaneX);
+    SpawnPrefab(row.leftLane, Constants::LanePos.x);
+    SpawnPrefab(row.centerLane, Constants::LanePos.y);
+    SpawnPrefab(row.rightLane, Constants::LanePos.z);
 }
 
 const Engine::Prefab* BossEnemy::PickTemplate(const std::vector<Engine::Prefab>& list, const char* listName)
@@ -308,10 +308,10 @@ void BossEnemy::SpawnEnemyPrefab(const Engine::Prefab& prefab, float lane, float
 
 ::CurveOnLane BossEnemy::GetCurveOnLane(float lane)
 {
-    if (lane < 0.0f) {
+    if (lane < Constants::LanePos.y) {
         return ::CurveOnLane::LeftLaneObstacle;
     }
-    if (lane > 0.0f) {
+    if (lane > Constants::LanePos.y) {
         return ::CurveOnLane::RightLaneObstacle;
     }
     return ::CurveOnLane::SameLaneObstacle;

@@ -8,12 +8,13 @@ void ZhurikWeak::OnEnable()
 
 void ZhurikWeak::Update() { RunForward(0.0f); }
 
-// No attack animation, and the low band throws as the weak band does.
+// No attack animation, and the low band is the weak band's: its effect too, when a hit skipped it.
 Engine::Routine ZhurikWeak::AttackRow()
 {
     if (UpperBandOrEnd()) {
         co_return;
     }
+    EnterWeakStage();
     ThrowWeaponsAndSpawnEnemies();
     _rowThrown = true;
 }
