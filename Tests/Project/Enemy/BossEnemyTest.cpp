@@ -568,6 +568,32 @@ TEST_F(Bosses, ZhurikNormalWithRunAwayFleesOnceWhenNearlyBeatenKeepsItsDistanceA
     EXPECT_FALSE(boss.gameObject().activeSelf()) << "gone at 150 units ahead";
 }
 
+TEST_F(Bosses, ZhurikNormalRevivedDuringItsEscapeStillSpeedsOffAndEndsTheFight)
+{
+    data->obstaclesPattern = {Row(E, K, E)};
+    Run();
+    ZhurikNormal& boss = Make<ZhurikNormal>(10.0f);
+    boss.runAway = true;
+    boss.gameObject().SetActive(true);
+    Seconds(5.05);
+    boss.OnDamaged(5.0f);
+    ASSERT_TRUE(boss.IsRunningAway());
+    Seconds(1.0);
+    // A revive during the boss phase switches the boss off and on again.
+    boss.gameObject().SetActive(false);
+    boss.gameObject().SetActive(true);
+    Seconds(2.9);
+    EXPECT_FLOAT_EQ(boss.health, 10.0f);
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(boss.health, 0.0f);
+    EXPECT_FLOAT_EQ(boss.runAwaySpeed, 40.0f);
+    EXPECT_FALSE(BossCamOn());
+    Spawned();
+    Seconds(4.0);
+    EXPECT_THAT(Spawned(), IsEmpty());
+    EXPECT_FALSE(boss.gameObject().activeSelf()) << "gone at 150 units ahead";
+}
+
 TEST_F(Bosses, VorgathRagesOnceAtTheFirstLoopHeadAtOrBelow50EvenWhenOneHitEndsTheFight)
 {
     data->obstaclesPattern = {Row(E, K, E)};

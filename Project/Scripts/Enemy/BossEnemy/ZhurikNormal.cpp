@@ -31,6 +31,11 @@ void ZhurikNormal::OnEnable()
         bubble->sprite = bubbleMsgSprites[static_cast<std::size_t>(pick)];
     }
     StartAttack();
+    // A revive during the escape's wait stopped it: without it the boss would hold its rows and
+    // ignore every hit for ever, and the level would never end.
+    if (_runningAway && runAwaySpeed == 0.0f) {
+        StartCoroutine(RunAway());
+    }
 }
 
 void ZhurikNormal::Update() { RunForward(runAwaySpeed); }
