@@ -71,8 +71,8 @@ TEST_F(DialogboxContent, TheDialogShowsItsTextsReportsTheButtonAndGoesAFrameLate
     Frame();
     EXPECT_EQ(chosen, Option::OK);
     EXPECT_NE(Shown(), nullptr);
-    Frames(2);
-    EXPECT_EQ(Shown(), nullptr);
+    Frame();
+    EXPECT_EQ(Shown(), nullptr) << "gone one frame after the callback";
 }
 
 TEST_F(DialogboxContent, EscapeIsCancel)

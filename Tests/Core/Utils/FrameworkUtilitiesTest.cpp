@@ -173,12 +173,21 @@ TEST_F(FrameworkUtilities, NavigationChainsAndHandlers)
 
     AsyncHandler<int> handler;
     int seen = 0;
-    handler.OnComplete.Subscribe([&seen](int value) { seen = value; });
+    bool waitingWhenRaised = false;
+    handler.OnComplete.Subscribe([&](int value) {
+        seen = value;
+        waitingWhenRaised = handler.wait;
+    });
+    EXPECT_TRUE(handler.wait);
+    EXPECT_EQ(handler.result, 0);
     EXPECT_TRUE(handler.keepWaiting());
     handler.SetResult(42);
+    EXPECT_FALSE(handler.wait);
     EXPECT_FALSE(handler.keepWaiting());
+    EXPECT_EQ(handler.result, 42);
     EXPECT_EQ(handler.GetResult(), 42);
     EXPECT_EQ(seen, 42);
+    EXPECT_TRUE(waitingWhenRaised) << "the wait ends after OnComplete";
 }
 
 struct FakeClickCase {

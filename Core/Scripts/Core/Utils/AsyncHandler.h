@@ -13,21 +13,20 @@ template <typename T>
 class AsyncHandler {
 public:
     Engine::Event<T> OnComplete;
+    // True until SetResult.
+    std::atomic<bool> wait{true};
+    T result{};
 
     void SetResult(T value)
     {
-        result_ = std::move(value);
+        result = std::move(value);
         if (!OnComplete.Empty()) {
-            OnComplete.Invoke(result_);
+            OnComplete.Invoke(result);
         }
-        wait_ = false;
+        wait = false;
     }
-    const T& GetResult() const { return result_; }
-    bool keepWaiting() const { return wait_; }
-
-private:
-    std::atomic<bool> wait_{true};
-    T result_{};
+    const T& GetResult() const { return result; }
+    bool keepWaiting() const { return wait; }
 };
 
 } // namespace QVR::Core::Utils
