@@ -128,8 +128,10 @@ void Enemy::TakeDamage(float damageAmount)
     if (CameraManager* camera = CameraManager::Instance()) {
         camera->SetFOVTo60();
     }
-    _die = StartCoroutine(Die(DeathByDamageSeconds));
+    DieOfDamage();
 }
+
+void Enemy::DieOfDamage() { _die = StartCoroutine(Die(DeathByDamageSeconds)); }
 
 Engine::Routine Enemy::Die(float duration)
 {

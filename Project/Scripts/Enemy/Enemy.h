@@ -89,6 +89,8 @@ protected:
     void PlaySfx(const Engine::Ref<Engine::AudioClip>& clip) const;
     // The defeat flight as a routine of this enemy; ResetEnemy ends it.
     void StartMoveOnKill(::CurveOnLane curveOnLane);
+    // The fall of a boss beaten by damage: reset 1.5 s later.
+    void DieOfDamage();
     // Keeps the enemy and its defeat flight at their place relative to the runner when the origin
     // moves back; for the kinds that listen to Player::OnResetOrigin.
     void ShiftZ(float dz);

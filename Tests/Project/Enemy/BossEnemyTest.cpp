@@ -331,6 +331,23 @@ TEST_F(Bosses, AKickedObjectHurtsTheBossWithTheBarOneHitBehindAndTheKillingKickH
     EXPECT_FALSE(boss.gameObject().activeSelf());
 }
 
+TEST_F(Bosses, ABossBeatenJustBeforeARevivedDeathStillLeaves1Point5SAfterTheRestart)
+{
+    data->obstaclesPattern = {Row(E, K, E)};
+    Run();
+    Zhurik& boss = Fight<Zhurik>(10.0f);
+    Seconds(5.05);
+    boss.OnDamaged(10.0f);
+    Seconds(1.0);
+    // A revive during the boss phase switches the boss off and on again.
+    boss.gameObject().SetActive(false);
+    boss.gameObject().SetActive(true);
+    Seconds(1.45);
+    EXPECT_TRUE(boss.gameObject().activeSelf());
+    Seconds(0.1);
+    EXPECT_FALSE(boss.gameObject().activeSelf());
+}
+
 TEST_F(Bosses, ACriticalHealthAbove0IsLoggedAndTheBossStillFightsOnTo0)
 {
     data->obstaclesPattern = {Row(E, K, E)};
@@ -437,6 +454,26 @@ TEST_F(Bosses, TheStandardRoutineEndsWhenTheRunnerDiesAndARestartSkipsThePlayedI
     boss.gameObject().SetActive(false);
     boss.gameObject().SetActive(true);
     EXPECT_FALSE(boss.activateBossCam);
+}
+
+TEST_F(Bosses, ARestartDuringAStageEffectOrTheHitFlashLeavesNoEffectShown)
+{
+    data->obstaclesPattern = {Row(E, K, E)};
+    data->easyPatterns = {{{Row(E, K, E)}}};
+    Run();
+    Zhurik& boss = Fight<Zhurik>(60.0f);
+    Seconds(5.05);
+    boss.OnDamaged(5.0f);
+    ASSERT_TRUE(Shown(boss.weakStageVfx));
+    ASSERT_TRUE(Shown(boss.hitVfx));
+    // A revive during the boss phase switches the boss off and on again.
+    boss.gameObject().SetActive(false);
+    boss.gameObject().SetActive(true);
+    EXPECT_FALSE(Shown(boss.weakStageVfx));
+    EXPECT_FALSE(Shown(boss.hitVfx));
+    Seconds(4.0);
+    EXPECT_FALSE(Shown(boss.weakStageVfx)) << "the stage effect does not play again";
+    EXPECT_EQ(boss.CurrentHealthState, BossEnemy::HealthState::Weak);
 }
 
 // ---- The variants ----

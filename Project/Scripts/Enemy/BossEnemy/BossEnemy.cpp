@@ -84,6 +84,11 @@ void BossEnemy::OnEnable()
     if (Player* player = Player::Instance()) {
         _resetOriginSubscription = player->OnResetOrigin.Listen([this] { ResetOrigin(); });
     }
+    // A revive during the fall stopped it: a beaten boss would run on ahead of the runner for
+    // good. A fleeing one leaves by its own distance instead.
+    if (_maxHealth > 0.0f && !(health > 0.0f) && runAwaySpeed == 0.0f) {
+        DieOfDamage();
+    }
 }
 
 void BossEnemy::OnDisable()
@@ -92,6 +97,13 @@ void BossEnemy::OnDisable()
     // An intro cut short (a run left from the pause menu) hands the view back to the runner.
     SetBossCam(false);
     _attack = {};
+    // Deactivation stops the routines that hide the effects: one cut short by a revive would stay
+    // shown for the rest of the fight.
+    for (const Engine::Ref<Engine::GameObject>* vfx : {&weakStageVfx, &criticalStageVfx, &hitVfx}) {
+        if (Engine::GameObject* effect = vfx->get()) {
+            effect->SetActive(false);
+        }
+    }
 }
 
 void BossEnemy::ResetOrigin() { transform().SetPosition(CurrentPosition); }
