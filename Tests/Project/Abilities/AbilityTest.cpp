@@ -73,7 +73,7 @@ TEST_P(EachSpecial, LastsItsBasePlusHalfASecondPerLevelThenCountsAUseAndGlowsFiv
 
     EXPECT_FLOAT_EQ(ability.duration, expected);
     EXPECT_TRUE(log.Contains("On " + name + " Activated"));
-    EXPECT_THAT(Sounds(), Contains(name + " Start"));
+    EXPECT_THAT(Sounds(), Contains("AbilityStart"));
     EXPECT_TRUE(player->IsAbilityActive());
     EXPECT_FLOAT_EQ(hud->sweetorbIndicator->fillAmount(), 1.0f);
 
@@ -87,7 +87,7 @@ TEST_P(EachSpecial, LastsItsBasePlusHalfASecondPerLevelThenCountsAUseAndGlowsFiv
     EXPECT_FALSE(Running(kind));
     EXPECT_FALSE(Listed(kind));
     EXPECT_EQ(player->Inventory().abiltyUsed, 1);
-    EXPECT_THAT(Sounds(), Contains(name + " End"));
+    EXPECT_THAT(Sounds(), Contains("AbilityEnd"));
     EXPECT_FLOAT_EQ(hud->sweetorbIndicator->fillAmount(), 0.0f);
     EXPECT_FALSE(hud->sweetorbFillVfx->activeSelf());
     EXPECT_FALSE(hud->speedEffect->activeSelf());
@@ -125,24 +125,25 @@ TEST_P(EachCollected, LastsTheCommonDurationWithItsPickupTimerFillingUp)
     SetAbilityLevel(5);
     Run();
     Ability& ability = Start(kind);
+    const double common = durations->commonPowerUp;
 
     EXPECT_FLOAT_EQ(ability.duration, durations->commonPowerUp);
     EXPECT_TRUE(log.Contains("On " + name + " Activated"));
-    EXPECT_THAT(Sounds(), Contains(name + " Start"));
+    EXPECT_THAT(Sounds(), Contains("PowerUpStart"));
     EXPECT_TRUE(ParentShown(indicator));
     EXPECT_FLOAT_EQ(indicator->fillAmount(), 0.0f);
     EXPECT_FALSE(player->IsAbilityActive());
 
-    Seconds(1.0);
+    Seconds(common / 4.0);
     EXPECT_NEAR(indicator->fillAmount(), 0.25f, 0.01f);
-    Seconds(2.9);
+    Seconds(common * 3.0 / 4.0 - 0.1);
     EXPECT_TRUE(Running(kind));
     Seconds(0.2);
     EXPECT_FALSE(Running(kind));
     EXPECT_FALSE(Listed(kind));
     EXPECT_FALSE(ParentShown(indicator));
     // Only the magnet has an end sound; no collected power-up leaves an afterglow or counts a use.
-    EXPECT_EQ(Testing::RunnerFixture::Sounds().back() == name + " End", kind == PowerUps::Magneto);
+    EXPECT_EQ(Testing::RunnerFixture::Sounds().back() == "PowerUpEnd", kind == PowerUps::Magneto);
     EXPECT_FALSE(Listed(PowerUps::Invincible));
     EXPECT_EQ(player->Inventory().abiltyUsed, 0);
 }
@@ -311,7 +312,7 @@ TEST_F(Abilities, ASpecialEndedByTheRunManagerNeitherCountsAUseNorGlows)
     EXPECT_FLOAT_EQ(runner->minForwardSpeed, StartSpeed);
     EXPECT_EQ(player->Inventory().abiltyUsed, 0);
     EXPECT_FALSE(Listed(PowerUps::Invincible));
-    EXPECT_THAT(Sounds(), Contains("RollCharge End"));
+    EXPECT_THAT(Sounds(), Contains("AbilityEnd"));
 }
 
 TEST_F(Abilities, ASpecialStartedAgainWhileRunningRestartsItsTimerAndStillRestoresTheRunSpeed)
@@ -337,17 +338,18 @@ TEST_F(Abilities, APowerUpPickedAgainRestartsItsTimerAndIsListedOnceAtTheEnd)
     Run();
     Ability& armor = Start(PowerUps::Armor);
     Start(PowerUps::Magneto);
-    Seconds(3.0);
+    const double common = durations->commonPowerUp;
+    Seconds(common * 0.75);
 
     Start(PowerUps::Armor);
 
     EXPECT_EQ(ListedCount(armor), 1u);
     EXPECT_EQ(player->activeAbility.back(), Ref<Ability>(&armor));
     EXPECT_EQ(player->disablePowerUp.Count(), 1u);
-    Seconds(3.0);
+    Seconds(common * 0.75);
     EXPECT_TRUE(Running(PowerUps::Armor));
     EXPECT_FALSE(Running(PowerUps::Magneto));
-    Seconds(1.2);
+    Seconds(common * 0.25 + 0.2);
     EXPECT_FALSE(Running(PowerUps::Armor));
 }
 
@@ -411,7 +413,7 @@ TEST_F(Abilities, TheCapesWindLoopsFromItsStartToItsEnd)
     Frames(2);
     EXPECT_TRUE(WindSounding());
     const auto& plays = Engine::AudioPlayLog::Entries();
-    const auto windPlay = std::find_if(plays.begin(), plays.end(), [](const auto& e) { return e.clip == "Wind"; });
+    const auto windPlay = std::find_if(plays.begin(), plays.end(), [](const auto& e) { return e.clip == "CapeWind"; });
     ASSERT_NE(windPlay, plays.end());
     EXPECT_TRUE(windPlay->loop);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Content/Pickups/Pickups.h"
 #include "Project/Support/RunnerFixture.h"
 
 #include "Project/Scripts/Abilities/Ability.h"
@@ -21,15 +22,15 @@
 #include "Platform/Engine/UI/Image.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace Testing {
 
-// The run managers and the runner of RunnerFixture with the real ability of every PowerUps kind in
-// the pools (start and end clips "<Kind> Start" / "<Kind> End", the cape's looping "Wind"), the
-// pickup effects, and a HUD with its power-up indicators, x2 icon and meter glows.
+// The run managers and the runner of RunnerFixture with the content's ability of every PowerUps kind
+// in the pools (Content/Pickups: the design asset "PowerUpDuration", the shared start and end clips,
+// the cape's looping "WindTrack"), the collect effects, and a HUD with its power-up indicators, x2
+// icon and meter glows.
 class AbilityFixture : public RunnerFixture {
 public:
     static inline const std::vector<PowerUps> AllKinds = {
@@ -44,36 +45,16 @@ protected:
     void SetUp() override
     {
         RunnerFixture::SetUp();
-        durations = &Engine::Resources::AddAsset<PowerUpDuration>("PowerUpDuration");
-        durations->epicCharge = 6.0f;
-        durations->enchantedCharm = 5.0f;
-        durations->megaLeap = 4.0f;
-        durations->mightyCape = 3.0f;
-        durations->rollCharge = 2.0f;
-        durations->scoreMultiplier = 3.5f;
-        durations->tornado = 2.5f;
-        durations->commonPowerUp = 4.0f;
-        Engine::AudioClip::Create("Wind", 1.0f);
-        wind = &Engine::Resources::AddAsset<AudioTrack>("WindTrack");
-        wind->clips = {Engine::Resources::Load<Engine::AudioClip>("Wind")};
-        wind->loop = true;
-
-        for (PowerUps kind : AllKinds) {
-            RegisterRealAbility(kind);
-            const std::string key = ToString(kind);
+        Content::RegisterAbilities();
+        Content::RegisterPickups();
+        durations = Engine::Resources::Load<PowerUpDuration>("PowerUpDuration");
+        wind = Engine::Resources::Load<AudioTrack>("WindTrack");
+        for (const PrefabData& entry : Content::AbilityAndPickupEffects()) {
             const bool listed = std::any_of(pools->vfxPrefabData.begin(), pools->vfxPrefabData.end(),
-                                            [&key](const PrefabData& d) { return d.name == key; });
+                                            [&entry](const PrefabData& d) { return d.name == entry.name; });
             if (!listed) {
-                pools->vfxPrefabData.push_back({key, {key}});
+                pools->vfxPrefabData.push_back(entry);
             }
-        }
-        for (const char* key : {"CollectEffect", "GemsCollectEffect"}) {
-            Engine::Resources::RegisterTemplate(key, [key]() -> Engine::GameObject& {
-                Engine::GameObject& go = Engine::GameObject::Create(key);
-                go.SetActive(false);
-                return go;
-            });
-            pools->vfxPrefabData.push_back({key, {key}});
         }
         BuildHud();
     }
@@ -143,52 +124,6 @@ protected:
     AudioTrack* wind = nullptr;
 
 private:
-    using Factory = std::function<Ability&(Engine::GameObject&)>;
-
-    template <typename T>
-    static Factory Make()
-    {
-        return [](Engine::GameObject& go) -> Ability& { return go.AddComponent<T>(); };
-    }
-
-    void RegisterRealAbility(PowerUps kind)
-    {
-        static const std::map<PowerUps, Factory> factories = {
-            {PowerUps::Magneto, Make<Magneto>()},
-            {PowerUps::Armor, Make<Armor>()},
-            {PowerUps::CoinMultiplier, Make<CoinMultiplier>()},
-            {PowerUps::EpicCharge, Make<EpicCharge>()},
-            {PowerUps::EnchantedCharm, Make<EnchantedCharm>()},
-            {PowerUps::MegaLeap, Make<MegaLeap>()},
-            {PowerUps::MightyCape, Make<MightyCape>()},
-            {PowerUps::RollCharge, Make<RollCharge>()},
-            {PowerUps::ScoreMultiplier, Make<::ScoreMultiplier>()},
-            {PowerUps::Tornado, Make<Tornado>()},
-            {PowerUps::Invincible, Make<Invincible>()},
-        };
-        const std::string key = ToString(kind);
-        Engine::AudioClip::Create(key + " Start", 0.2f);
-        Engine::AudioClip::Create(key + " End", 0.2f);
-        Factory factory = factories.at(kind);
-        PowerUpDuration* table = durations;
-        AudioTrack* windTrack = wind;
-        Engine::Resources::RegisterTemplate(key, [key, kind, factory, table, windTrack]() -> Engine::GameObject& {
-            Engine::GameObject& go = Engine::GameObject::Create(key);
-            go.SetActive(false);
-            Engine::GameObject::Create(key + " Visual", &go.transform());
-            Ability& ability = factory(go);
-            ability.powerUpDuration.Reset(table);
-            if (kind != PowerUps::Invincible) {
-                ability.startSfx.Reset(Engine::Resources::Load<Engine::AudioClip>(key + " Start"));
-                ability.endSfx.Reset(Engine::Resources::Load<Engine::AudioClip>(key + " End"));
-            }
-            if (auto* cape = dynamic_cast<MightyCape*>(&ability)) {
-                cape->windSfxTrack.Reset(windTrack);
-            }
-            return go;
-        });
-    }
-
     Engine::Ref<Engine::Image> Indicator(const std::string& name, bool withParent)
     {
         Engine::Transform* parent = &hud->transform();
