@@ -298,7 +298,9 @@ Engine::Vector3 Control(CurveOnLane lane, Engine::Vector3 end)
     return {end.x * (thrown ? 4.0f : 0.5f), 3.0f, end.z * 0.5f};
 }
 
-void RegisterCurves()
+} // namespace
+
+void RegisterLaneCurves()
 {
     for (CurveOnLane lane : laneCurves) {
         const std::string key = ToString(lane);
@@ -321,8 +323,6 @@ void RegisterCurves()
     }
 }
 
-} // namespace
-
 void RegisterTrackObjects()
 {
     RegisterSounds();
@@ -330,7 +330,7 @@ void RegisterTrackObjects()
     RegisterObstacles();
     RegisterThrownObjects();
     RegisterEnemies();
-    RegisterCurves();
+    RegisterLaneCurves();
 }
 
 std::vector<PrefabData> LaneCurves()

@@ -17,6 +17,10 @@ namespace Content {
 // it back), "MeleeMinion", "ChaserMinion" and "Wolf".
 void RegisterTrackObjects();
 
+// The six lane curves' templates "Curve<CurveOnLane name>": enemy curves fly the defeated 12 units
+// forward (4 aside for the side lanes), obstacle curves run 60 units along the thrower's forward.
+void RegisterLaneCurves();
+
 // The curve entries the pools list, one per CurveOnLane name, to append to a Spawnner's
 // curvePrefabData.
 std::vector<PrefabData> LaneCurves();

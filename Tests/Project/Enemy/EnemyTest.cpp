@@ -75,6 +75,7 @@ TEST_F(Enemies, AMeleeEnemyHitByASlidingRunnerFliesOffShrinksAndComesBackASecond
     log.Clear();
     Touch(enemy);
     const Vector3 hit = Curve(CurveOnLane::SameLaneEnemy)->transform().position();
+    const Vector3 flight = Curve(CurveOnLane::SameLaneEnemy)->EndPoint->localPosition();
 
     EXPECT_FALSE(player->IsDying());
     EXPECT_THAT(log.Messages(), IsSupersetOf({"Kill Enemy", "Play Animation Enemy Thrown Back", "Update Points"}));
@@ -87,7 +88,7 @@ TEST_F(Enemies, AMeleeEnemyHitByASlidingRunnerFliesOffShrinksAndComesBackASecond
     EXPECT_EQ(AnimationState(enemy), "Dead");
 
     Frames(29);
-    EXPECT_NEAR(enemy.transform().position().z, hit.z + 5.0f, 0.2f);
+    EXPECT_NEAR(enemy.transform().position().z, hit.z + flight.z * 0.5f, 0.3f);
     EXPECT_GT(enemy.transform().position().y, hit.y + 0.5f);
     EXPECT_EQ(Score(), 0) << "the points fly to the score label first";
     Frames(19);
@@ -95,7 +96,7 @@ TEST_F(Enemies, AMeleeEnemyHitByASlidingRunnerFliesOffShrinksAndComesBackASecond
 
     Frames(13);
     EXPECT_FALSE(enemy.IsFlying());
-    EXPECT_EQ(enemy.transform().position(), hit + Vector3(0.0f, 0.0f, 10.0f));
+    EXPECT_EQ(enemy.transform().position(), hit + flight);
     EXPECT_EQ(enemy.transform().localScale(), Vector3::zero());
     EXPECT_FALSE(Curve(CurveOnLane::SameLaneEnemy)->gameObject().activeSelf());
 
@@ -115,8 +116,10 @@ TEST_F(Enemies, APunchWhileSwitchingRightSendsTheEnemyAlongTheRightLaneCurve)
     Touch(enemy);
     ASSERT_EQ(player->CurveOnLane(), CurveOnLane::RightLaneEnemy);
     const Vector3 hit = Curve(CurveOnLane::RightLaneEnemy)->transform().position();
+    const Vector3 flight = Curve(CurveOnLane::RightLaneEnemy)->EndPoint->localPosition();
+    ASSERT_GT(flight.x, 1.0f) << "the right lane's curve flies aside";
     Frames(61);
-    EXPECT_EQ(enemy.transform().position(), hit + Vector3(3.0f, 0.0f, 10.0f));
+    EXPECT_EQ(enemy.transform().position(), hit + flight);
 }
 
 TEST_F(Enemies, ATrackPieceResettingADefeatedEnemyEndsItsFlight)

@@ -99,7 +99,9 @@ TEST_F(OriginReset, AMinionInItsDefeatFlightFliesOnFromItsNewPlace)
     player->ResetOrigin();
     EXPECT_NEAR(Z(minion), relative, 0.001f);
     Frames(31);
-    EXPECT_NEAR(Z(minion), CurveLength, 0.001f) << "it lands at the end of its re-based curve";
+    const QuadraticCurve* curve = Curve(CurveOnLane::SameLaneEnemy);
+    const float length = curve->EndPoint->localPosition().z - curve->StartPoint->localPosition().z;
+    EXPECT_NEAR(Z(minion), length, 0.001f) << "it lands at the end of its re-based curve";
 }
 
 TEST_F(OriginReset, TrackEnemiesAndObstaclesAreLeftToTheirTrackPiece)

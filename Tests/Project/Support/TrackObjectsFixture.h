@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Content/TrackObjects/TrackObjects.h"
 #include "Project/Support/RunnerFixture.h"
 
 #include "Project/Scripts/Core/CurveOnLane.h"
@@ -19,26 +20,17 @@
 
 namespace Testing {
 
-// The run managers and a runner (RunnerFixture), the six lane curves in the pools, and a HUD whose
-// "+N" text flies to its score label. Enemy curves run 10 units forward (left and right ones 3 units
-// aside); obstacle curves 10 units along their own forward, which a boss turned toward the runner
-// points down the track.
+// The run managers and a runner (RunnerFixture), the content's six lane curves in the pools
+// (Content::RegisterLaneCurves), and a HUD whose "+N" text flies to its score label.
 class TrackObjectsFixture : public RunnerFixture {
 protected:
-    static constexpr float CurveLength = 10.0f;
-
     void SetUp() override
     {
         RunnerFixture::SetUp();
         // One physics step a frame, so a contact is reported in the very frame after the touch.
         Engine::Time::SetFixedDeltaTime(FrameTime);
-        RegisterCurve(CurveOnLane::SameLaneEnemy, {0.0f, 0.0f, CurveLength});
-        RegisterCurve(CurveOnLane::LeftLaneEnemy, {-3.0f, 0.0f, CurveLength});
-        RegisterCurve(CurveOnLane::RightLaneEnemy, {3.0f, 0.0f, CurveLength});
-        // Turned by a half turn at the throw, so +x here lands on the left lane.
-        RegisterCurve(CurveOnLane::SameLaneObstacle, {0.0f, 0.0f, CurveLength});
-        RegisterCurve(CurveOnLane::LeftLaneObstacle, {1.25f, 0.0f, CurveLength});
-        RegisterCurve(CurveOnLane::RightLaneObstacle, {-1.25f, 0.0f, CurveLength});
+        Content::RegisterLaneCurves();
+        pools->curvePrefabData = Content::LaneCurves();
 
         Engine::GameObject& score = Engine::GameObject::Create("Score", &hud->transform());
         score.transform().SetPosition({0.0f, 10.0f, 0.0f});
@@ -62,7 +54,9 @@ protected:
         curve.EndPoint.Reset(&last.transform());
     }
 
-    void RegisterCurve(CurveOnLane lane, Engine::Vector3 end)
+    // Replaces the lane's curve template with one from its own position to `end` (relative), for a
+    // test whose geometry must stay small; say why where it is used.
+    static void OverrideCurve(CurveOnLane lane, Engine::Vector3 end)
     {
         const std::string key = ToString(lane);
         Engine::Resources::RegisterTemplate("Curve" + key, [key, end]() -> Engine::GameObject& {
@@ -71,7 +65,6 @@ protected:
             go.SetActive(false);
             return go;
         });
-        pools->curvePrefabData.push_back({key, {"Curve" + key}});
     }
 
     QuadraticCurve* Curve(CurveOnLane lane) const { return pools->GetCurvePrefab(ToString(lane)); }
@@ -114,8 +107,9 @@ protected:
         ASSERT_EQ(runner->CurrentState(), state);
     }
 
-    // A thrown-object template of kind T (rock or spear) for a boss's rows: curve speed 1, hidden 4
-    // units behind the runner, 5 damage, the "Crack" sound when one is made.
+    // A thrown-object template of kind T (rock or spear) for the throw's mechanics on short curves
+    // (the content's "Rock" and "Spear" fly the 60-unit ones; the content tests play them): curve
+    // speed 1, hidden 4 units behind the runner, 5 damage, the "Crack" sound when one is made.
     template <typename T>
     static void RegisterThrown(const std::string& name)
     {
