@@ -312,7 +312,8 @@ TEST_F(LevelClientTest, AKeyedEffectFollowsTheRunnersZForItsDurationAndThenHides
     Seconds(0.25);
     EXPECT_TRUE(Smoke()->activeSelf());
     // Placed in the routine step, before this frame's run moves the runner on.
-    EXPECT_NEAR(Smoke()->transform().position().z, player->Position().z, 10.0f * FrameTime + 1e-3f);
+    const float oneFrame = player->GetCharacter()->currentForwardSpeed * FrameTime;
+    EXPECT_NEAR(Smoke()->transform().position().z, player->Position().z, oneFrame + 1e-3f);
     EXPECT_GT(Smoke()->transform().position().z, 2.0f);
     EXPECT_FLOAT_EQ(Smoke()->transform().position().x, 0.0f);
 

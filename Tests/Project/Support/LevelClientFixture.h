@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Content/Content.h"
 #include "Project/Support/SaveDataFixture.h"
 
 #include "Project/Scripts/Abilities/Ability.h"
@@ -89,7 +90,8 @@ constexpr int LastLevel = 6;
 constexpr float PieceLength = 10.0f;
 
 // The home scene's managers and screens kept across loads, a pool store that keeps bosses across
-// runs, and level scenes each holding a LevelClient over an "Environment" child. Story levels:
+// runs, the content's runner "Toran", and level scenes each holding a LevelClient over an
+// "Environment" child. Story levels:
 // 0 the tutorial, 1 to 4 plain, 5 a boss level that releases a character, 6 the last, plain.
 // Endless worlds: "Village", "Forest", and "Lab", a scene that is none of the five worlds.
 class LevelClientFixture : public Testing::SaveDataFixture {
@@ -196,34 +198,8 @@ protected:
         }
         SceneManager::RegisterScene("Home", [] {});
 
-        // A runner that is running from its first frame.
-        auto& controller = Resources::AddAsset<RuntimeAnimatorController>("ClientRunner");
-        controller.AddParameter("run", AnimatorControllerParameterType::Trigger);
-        controller.AddParameter("death", AnimatorControllerParameterType::Trigger);
-        controller.AddParameter("deathBool", AnimatorControllerParameterType::Bool);
-        controller.AddParameter("horizontal", AnimatorControllerParameterType::Int);
-        AnimatorControllerLayer& base = controller.AddLayer("Base Layer");
-        base.AddState("Running", 0.7f, true);
-        base.AddState("Death", 1.2f).tag = "Death";
-        base.defaultState = "Running";
-        base.AddAnyStateTransition("Death")
-            .AddCondition(AnimatorConditionMode::If, 0.0f, "death")
-            .SetCanTransitionToSelf(false);
-        base.AddAnyStateTransition("Running").AddCondition(AnimatorConditionMode::If, 0.0f, "run");
-        Resources::RegisterTemplate("Toran", []() -> GameObject& {
-            GameObject& go = GameObject::Create("Toran");
-            go.SetTag("Player");
-            go.AddComponent<CharacterController>();
-            go.AddComponent<Animator>().SetRuntimeAnimatorController(
-                Resources::Load<RuntimeAnimatorController>("ClientRunner"));
-            auto& character = go.AddComponent<Character>();
-            character.minForwardSpeed = 10.0f;
-            character.currentForwardSpeed = 10.0f;
-            character.laneOffset = 1.25f;
-            character.ability = PowerUps::EpicCharge;
-            character.laneSwitchSpeed = 10.0f;
-            return go;
-        });
+        Content::RegisterRunnerAnimator();
+        Content::RegisterToran();
     }
 
     void MakeLevelScene()
@@ -332,9 +308,14 @@ protected:
         UntilPlaying();
     }
 
+    // Steps until the run plays and the runner has landed from its spawn and runs.
     void UntilPlaying()
     {
-        for (int i = 0; i < 300 && !(level->IsLevelPlaying() && !screens->IsSwitching()); ++i) {
+        const auto running = [this] {
+            const Character* runner = player->GetCharacter();
+            return level->IsLevelPlaying() && !screens->IsSwitching() && runner != nullptr && runner->IsRunning();
+        };
+        for (int i = 0; i < 600 && !running(); ++i) {
             Frame();
         }
         ASSERT_TRUE(level->IsLevelPlaying());
