@@ -1,5 +1,6 @@
 #include "Core/Scripts/Core/DataManagement/KVData.h"
 #include "Core/Scripts/Core/Modules/RemoteConfig_Core.h"
+#include "Core/Scripts/Core/Utils/JsonSerializer.h"
 #include "Core/Scripts/Core/Utils/NotificationManager.h"
 
 #include "Platform/Android/JavaRuntime.h"
@@ -87,6 +88,17 @@ TEST_F(NotificationManagerTest, TheDefaultScheduleGoesAsItsWrappersPrettyJson)
                              "}";
     EXPECT_THAT(Scheduled(), testing::ElementsAre(json));
     EXPECT_THAT(log.Messages(), testing::Contains("Default Notifications : " + json));
+
+    // The records serialise through the framework's JSON helpers too, both ways.
+    using QVR::Core::Utils::JsonSerializer;
+    using Wrapper = NotificationManager::NotificationWrapper;
+    const std::string compact = R"({"config":[{"title":"Toran","message":["Run"],"scheduleTime":"3d"}]})";
+    EXPECT_EQ(JsonSerializer::Serialize(Wrapper({{"Toran", {"Run"}, "3d"}})), compact);
+    Wrapper read({});
+    JsonSerializer::Deserialize(compact, read);
+    ASSERT_EQ(read.config.size(), 1u);
+    EXPECT_EQ(read.config[0].message, std::vector<std::string>{"Run"});
+    EXPECT_EQ(read.config[0].scheduleTime, "3d");
 }
 
 TEST_F(NotificationManagerTest, EachUpdateHandsAValueWithMembersToTheNativeScheduler)

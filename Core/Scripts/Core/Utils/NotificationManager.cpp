@@ -46,17 +46,7 @@ void NotificationManager::OnConfigUpdated(DataManagement::IDataSource* source)
 
 std::string NotificationManager::NotificationWrapper::ToJson() const
 {
-    Engine::Json list = Engine::Json::array();
-    for (const NotificationConfig& entry : config) {
-        Engine::Json item = Engine::Json::object();
-        item["title"] = entry.title;
-        item["message"] = entry.message;
-        item["scheduleTime"] = entry.scheduleTime;
-        list.push_back(std::move(item));
-    }
-    Engine::Json document = Engine::Json::object();
-    document["config"] = std::move(list);
-    return document.dump(4);
+    return Engine::JsonField::Write(*this).dump(4);
 }
 
 void NotificationManager::ScheduleDefaultNotifications(const std::vector<NotificationConfig>& notificationConfig)

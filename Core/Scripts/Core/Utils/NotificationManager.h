@@ -27,7 +27,7 @@ public:
     // runs at once when remote configuration is already initialised.
     static void Init();
 
-    // One default notification.
+    // One default notification; a serialisable record, like its wrapper.
     struct NotificationConfig {
         std::string title;
         std::vector<std::string> message;
@@ -52,5 +52,8 @@ private:
     static Modules::RC_Variable<Engine::Json>& notification_config();
     void OnConfigUpdated(DataManagement::IDataSource* source);
 };
+
+ENGINE_JSON_RECORD(NotificationManager::NotificationConfig, title, message, scheduleTime)
+ENGINE_JSON_RECORD(NotificationManager::NotificationWrapper, config)
 
 } // namespace QVR::Core::Utils
