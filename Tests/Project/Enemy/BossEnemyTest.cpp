@@ -53,6 +53,7 @@ protected:
     void SetUp() override
     {
         TrackObjectsFixture::SetUp();
+        ShortObstacleCurves();
         Clip("Crack");
         RegisterThrown<Dodgeable>("Rock");
         RegisterThrown<Kickable>("Spear");

@@ -32,12 +32,7 @@ protected:
     void SetUp() override
     {
         TrackObjectsFixture::SetUp();
-        // Throws 10 units down the track (the content's run 60), so a throw from a boss 15 ahead
-        // lands in front of the runner. Turned by a half turn at the throw, so +x here lands on the
-        // left lane.
-        OverrideCurve(CurveOnLane::SameLaneObstacle, {0.0f, 0.0f, 10.0f});
-        OverrideCurve(CurveOnLane::LeftLaneObstacle, {1.25f, 0.0f, 10.0f});
-        OverrideCurve(CurveOnLane::RightLaneObstacle, {-1.25f, 0.0f, 10.0f});
+        ShortObstacleCurves();
         Clip("Crack");
         RegisterThrown<Dodgeable>("Rock");
         RegisterThrown<Kickable>("Spear");

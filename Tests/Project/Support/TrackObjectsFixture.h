@@ -67,6 +67,16 @@ protected:
         });
     }
 
+    // Throws 10 units down the track (the content's run 60), so a throw from a boss 15 ahead lands
+    // in front of the runner within a second, as the throw and boss mechanics tests need. Turned by
+    // a half turn at the throw, so +x here lands on the left lane.
+    static void ShortObstacleCurves()
+    {
+        OverrideCurve(CurveOnLane::SameLaneObstacle, {0.0f, 0.0f, 10.0f});
+        OverrideCurve(CurveOnLane::LeftLaneObstacle, {1.25f, 0.0f, 10.0f});
+        OverrideCurve(CurveOnLane::RightLaneObstacle, {-1.25f, 0.0f, 10.0f});
+    }
+
     QuadraticCurve* Curve(CurveOnLane lane) const { return pools->GetCurvePrefab(ToString(lane)); }
 
     // A scene object at `position` with a trigger box the runner's controller can enter.
