@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Finger.h"
 #include "Content/Content.h"
 #include "Core/Analytics/RecordingListener.h"
 #include "Project/Support/SaveDataFixture.h"
@@ -58,7 +59,7 @@ class SessionFixture : public Testing::SaveDataFixture {
 protected:
     static constexpr double DefaultTimeout = 10.0;
 
-    enum class Direction { Left, Right, Up, Down };
+    using Direction = App::Finger::Swipe;
 
     void SetUp() override
     {
@@ -169,33 +170,16 @@ protected:
 
     // --- gestures -----------------------------------------------------------------------------------
 
-    // A finger down, dragged a fifth of the screen width, lifted: three frames.
+    // The player's own finger: a swipe takes three frames, a double tap four.
     void Swipe(Direction direction)
     {
-        const float w = static_cast<float>(Engine::Screen::width());
-        const float h = static_cast<float>(Engine::Screen::height());
-        const Engine::Vector2 start(w * 0.5f, h * 0.5f);
-        Engine::Vector2 delta;
-        switch (direction) {
-        case Direction::Left: delta = Engine::Vector2(-w * 0.2f, 0.0f); break;
-        case Direction::Right: delta = Engine::Vector2(w * 0.2f, 0.0f); break;
-        case Direction::Up: delta = Engine::Vector2(0.0f, w * 0.2f); break;
-        case Direction::Down: delta = Engine::Vector2(0.0f, -w * 0.2f); break;
-        }
-        Touch(Engine::TouchPhase::Began, start);
-        Touch(Engine::TouchPhase::Moved, start + delta, delta);
-        Touch(Engine::TouchPhase::Ended, start + delta);
+        finger.SwipeTo(direction);
+        Lift();
     }
-
-    // Two quick taps on the same spot: four frames, well inside the double-tap time.
     void DoubleTap()
     {
-        const Engine::Vector2 spot(static_cast<float>(Engine::Screen::width()) * 0.5f,
-                                   static_cast<float>(Engine::Screen::height()) * 0.5f);
-        for (int tap = 0; tap < 2; ++tap) {
-            Touch(Engine::TouchPhase::Began, spot);
-            Touch(Engine::TouchPhase::Ended, spot);
-        }
+        finger.DoubleTap();
+        Lift();
     }
 
     // --- what the player sees ----------------------------------------------------------------------
@@ -313,15 +297,13 @@ private:
         return tag.find("Obstacle") != std::string::npos;
     }
 
-    void Touch(Engine::TouchPhase phase, Engine::Vector2 position, Engine::Vector2 delta = Engine::Vector2())
+    // Feeds the finger's touches, one a frame, until its gesture is done.
+    void Lift()
     {
-        Engine::Touch touch;
-        touch.fingerId = 0;
-        touch.phase = phase;
-        touch.position = position;
-        touch.deltaPosition = delta;
-        Engine::InputSim::SetTouches({touch});
-        Step();
+        while (finger.Busy()) {
+            finger.Feed();
+            Step();
+        }
     }
 
     void RecordScreen()
@@ -338,6 +320,7 @@ private:
     }
 
     const BaseScreen* lastScreen = nullptr;
+    App::Finger finger;
 };
 
 } // namespace Integration

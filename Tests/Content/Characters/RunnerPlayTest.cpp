@@ -1,3 +1,4 @@
+#include "App/Finger.h"
 #include "Content/Content.h"
 
 #include "Project/Support/SaveDataFixture.h"
@@ -90,15 +91,14 @@ protected:
     }
 
     // A finger down, dragged by `delta` pixels, lifted: one frame each.
-    void Swipe(Vector2 delta)
+    // The player's own finger, one touch a frame.
+    void Swipe(App::Finger::Swipe direction)
     {
-        const Vector2 from{540.0f, 960.0f};
-        InputSim::SetTouches({Touch{1, TouchPhase::Began, from, {}, 1}});
-        Frame();
-        InputSim::SetTouches({Touch{1, TouchPhase::Moved, from + delta, delta, 1}});
-        Frame();
-        InputSim::SetTouches({Touch{1, TouchPhase::Ended, from + delta, {}, 1}});
-        Frame();
+        finger.SwipeTo(direction);
+        while (finger.Busy()) {
+            finger.Feed();
+            Frame();
+        }
     }
 
     // Steps until the runner reaches `z` (or dies on the way), at most `limit` frames.
@@ -109,6 +109,7 @@ protected:
         }
     }
 
+    App::Finger finger;
     LevelManager* level = nullptr;
     Player* player = nullptr;
     Character* runner = nullptr;
@@ -132,7 +133,7 @@ TEST_F(RunnerPlay, TheRunnerStartsSwitchesJumpsAndDiesOnAnObstacleItDoesNotPass)
     Seconds(2.0);
     ASSERT_TRUE(runner->IsRunning());
 
-    Swipe({200.0f, 0.0f});
+    Swipe(App::Finger::Swipe::Right);
     EXPECT_TRUE(log.Contains("Swiped Right"));
     EXPECT_EQ(runner->CurrentLane(), 1);
     Seconds(0.5);
@@ -141,7 +142,7 @@ TEST_F(RunnerPlay, TheRunnerStartsSwitchesJumpsAndDiesOnAnObstacleItDoesNotPass)
 
     // Over the hurdle that only a jumping runner passes.
     RunTo(26.5f);
-    Swipe({0.0f, 200.0f});
+    Swipe(App::Finger::Swipe::Up);
     EXPECT_TRUE(log.Contains("Swiped Up"));
     EXPECT_TRUE(runner->IsJumping());
     RunTo(40.0f);
@@ -166,7 +167,7 @@ TEST_F(RunnerPlay, TheRunnerStartsSwitchesJumpsAndDiesOnAnObstacleItDoesNotPass)
     Seconds(1.0);
     EXPECT_EQ(player->Inventory().score, dead);
     EXPECT_EQ(runner->CurrentState(), "Dead");
-    Swipe({200.0f, 0.0f});
+    Swipe(App::Finger::Swipe::Right);
     EXPECT_EQ(runner->CurrentLane(), 1);
 }
 
