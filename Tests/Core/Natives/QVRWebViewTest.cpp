@@ -85,6 +85,80 @@ TEST_F(QVRWebViews, AnOverriddenAddressReachesTheGameOnTheMainThreadAndTheLogSho
                 testing::ElementsAre("OnUrlIntercept : myapp://login", "OnUrlIntercept : https://other.example"));
 }
 
+TEST_F(QVRWebViews, TheGameCallbackIsTheOneSetWhenTheMainThreadRunsIt)
+{
+    auto view = QVRWebView::Create();
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    view->OverrideUrlSchemes([&first](const std::string& url) { first.push_back(url); }, {"myapp://"});
+    EXPECT_TRUE(Intercept("myapp://done"));
+    view->OverrideUrlSchemes([&second](const std::string& url) { second.push_back(url); }, {"other://"});
+    Frame();
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(second, std::vector<std::string>{"myapp://done"});
+}
+
+TEST_F(QVRWebViews, EachCallReachesTheJavaSideWithItsArgumentsAndResultsStayOnTheJavaThread)
+{
+    auto& viewClass = JavaRuntime::Install(QVRWebView::JavaClassName);
+    for (const char* method : {"init", "clearCache", "loadUrl", "setVisible", "evaluateJavascript", "destroy"}) {
+        viewClass.OnCall(method, [](Engine::Android::JavaObject&, const Engine::Android::JavaArgs&) {
+            return Engine::Android::JavaValue();
+        });
+    }
+    using QVR::WebView::QVRWebViewActivity;
+    JavaRuntime::Install(QVRWebViewActivity::JavaClassName)
+        .Returns("startWebViewActivity", nullptr)
+        .Returns("close", nullptr);
+
+    auto view = QVRWebView::Create();
+    view->ClearCache();
+    view->LoadUrl("https://page.test/");
+    view->SetVisible(false);
+    std::string result;
+    std::thread::id resultThread;
+    view->EvaluateJS("document.title", [&](const std::string& r) {
+        result = r;
+        resultThread = std::this_thread::get_id();
+    });
+    QVRWebViewActivity::ShowWebView("https://full.test/");
+    QVRWebViewActivity::CloseWebView();
+
+    struct Case {
+        const char* target;
+        const char* method;
+        std::size_t arguments;
+    };
+    for (const Case c : {Case{QVRWebView::JavaClassName, "init", 1}, Case{QVRWebView::JavaClassName, "clearCache", 0},
+                         Case{QVRWebView::JavaClassName, "loadUrl", 1}, Case{QVRWebView::JavaClassName, "setVisible", 1},
+                         Case{QVRWebView::JavaClassName, "evaluateJavascript", 2},
+                         Case{QVRWebViewActivity::JavaClassName, "startWebViewActivity", 2},
+                         Case{QVRWebViewActivity::JavaClassName, "close", 0}}) {
+        const auto calls = JavaRuntime::CallsTo(c.target, c.method);
+        ASSERT_EQ(calls.size(), 1u) << c.method;
+        EXPECT_EQ(calls[0].args.size(), c.arguments) << c.method;
+    }
+    EXPECT_EQ(JavaRuntime::CallsTo(QVRWebView::JavaClassName, "loadUrl")[0].args[0].AsString(), "https://page.test/");
+    EXPECT_FALSE(JavaRuntime::CallsTo(QVRWebView::JavaClassName, "setVisible")[0].args[0].Get<bool>());
+    const auto eval = JavaRuntime::CallsTo(QVRWebView::JavaClassName, "evaluateJavascript")[0];
+    EXPECT_EQ(eval.args[0].AsString(), "document.title");
+    const auto show = JavaRuntime::CallsTo(QVRWebViewActivity::JavaClassName, "startWebViewActivity")[0];
+    EXPECT_EQ(show.args[0].AsString(), "https://full.test/");
+
+    std::vector<std::string> messages;
+    QVRWebViewActivity::MessageReceived = [&messages](const std::string& m) { messages.push_back(m); };
+    std::thread java([&] {
+        JavaRuntime::Callback(eval.args[1].AsProxy(), "OnResult", {std::string("Title")});
+        JavaRuntime::Callback(show.args[1].AsProxy(), "OnMessageReceived", {std::string("closed")});
+    });
+    const auto javaThread = java.get_id();
+    java.join();
+    QVRWebViewActivity::MessageReceived = nullptr;
+    EXPECT_EQ(result, "Title");
+    EXPECT_EQ(resultThread, javaThread) << "at once, on the delivering thread";
+    EXPECT_EQ(messages, std::vector<std::string>{"closed"});
+}
+
 TEST_F(QVRWebViews, DisposeDestroysTheJavaViewAndTheNextCreateIsNew)
 {
     auto first = QVRWebView::Create();

@@ -132,7 +132,6 @@ void QVRWebView::Dispose()
 bool QVRWebView::OnUrlIntercept(const std::string& url)
 {
     Engine::Debug::Log("OnUrlIntercept : " + LoggableAddress(url));
-    std::function<void(const std::string&)> callback;
     {
         std::lock_guard lock(mutex_);
         const bool matches = std::any_of(urlsToOverride_.begin(), urlsToOverride_.end(),
@@ -140,9 +139,14 @@ bool QVRWebView::OnUrlIntercept(const std::string& url)
         if (!matches) {
             return false;
         }
-        callback = onOverrideUrl_;
     }
-    QVRManager::RunOnMainThread([callback, url] {
+    // The callback is the view's when the main thread gets to it, not when the Java side asked.
+    QVRManager::RunOnMainThread([view = shared_from_this(), url] {
+        std::function<void(const std::string&)> callback;
+        {
+            std::lock_guard lock(view->mutex_);
+            callback = view->onOverrideUrl_;
+        }
         if (callback) {
             callback(url);
         }

@@ -1,6 +1,7 @@
 #include "Core/Scripts/Core/Natives/Android/QVRWebViewActivity.h"
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/World.h"
 
 #include <exception>
 
@@ -17,8 +18,14 @@ QVRWebViewActivity::QVRWebViewActivity()
 
 QVRWebViewActivity& QVRWebViewActivity::Instance()
 {
-    static QVRWebViewActivity instance;
-    return instance;
+    // A new world is a new process: the activity class is looked up again.
+    static std::unique_ptr<QVRWebViewActivity> instance;
+    static const bool resetAdded = (Engine::World::AddResetHook([] { instance.reset(); }), true);
+    (void)resetAdded;
+    if (instance == nullptr) {
+        instance.reset(new QVRWebViewActivity());
+    }
+    return *instance;
 }
 
 void QVRWebViewActivity::ShowWebView(const std::string& url)
