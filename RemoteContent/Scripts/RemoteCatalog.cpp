@@ -109,6 +109,7 @@ Engine::Routine RemoteCatalog::FetchHash(std::shared_ptr<RemoteCatalog> self)
     }
     if (request->responseCode() == 200) {
         self->RemoteHash = request->text();
+        self->_remoteHashFetched = true;
     } else {
         Engine::Debug::LogError("Failed to get hash from " + url);
     }
@@ -146,6 +147,7 @@ Engine::Routine RemoteCatalog::VerifyRoutine(std::shared_ptr<RemoteCatalog> self
     self->Error.clear();
     // A hash from an earlier verification must not pass for this one's.
     self->RemoteHash.clear();
+    self->_remoteHashFetched = false;
     if (self->Name.empty() || self->Name.find('/') != std::string::npos || self->Name.find('\\') != std::string::npos ||
         self->Name.find("..") != std::string::npos) {
         self->EndWithError("Not a catalogue file name: " + self->Name);
@@ -155,7 +157,7 @@ Engine::Routine RemoteCatalog::VerifyRoutine(std::shared_ptr<RemoteCatalog> self
     if (!self->Error.empty()) {
         co_return;
     }
-    if (self->Hash != self->RemoteHash) {
+    if (!self->_remoteHashFetched || self->Hash != self->RemoteHash) {
         Engine::Debug::LogError("Hash mismatch: " + self->Hash + " != " + self->RemoteHash);
         co_return;
     }

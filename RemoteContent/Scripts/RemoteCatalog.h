@@ -51,6 +51,9 @@ private:
     static Engine::Routine GetBundles(std::shared_ptr<RemoteCatalog> self, std::string jsonUrl,
                                       std::shared_ptr<std::optional<std::vector<std::string>>> bundles);
     void EndWithError(const std::string& error);
+
+    // This verification got the store's hash: an empty local hash never matches a hash not fetched.
+    bool _remoteHashFetched = false;
 };
 
 } // namespace QVR::RemoteContent

@@ -147,6 +147,14 @@ TEST_F(RemoteCatalogs, AHashMismatchAndAStaleRemoteHashFail)
     EXPECT_EQ(catalog->GetText(), "abcdef01 | /google/1.2/catalog_1.json");
     Verify(catalog);
     EXPECT_EQ(catalog->GetText(), "abc | /google/1.2/catalog_1.json") << "a short hash is shown whole";
+
+    // An empty local hash does not match a remote hash that could not be fetched.
+    WriteLocalHash("");
+    log.Clear();
+    Verify(catalog);
+    EXPECT_FALSE(catalog->Verified);
+    EXPECT_THAT(log.Messages(LogType::Error),
+                ElementsAre("Failed to get hash from " + base + "catalog_1.hash", "Hash mismatch:  != "));
 }
 
 TEST_F(RemoteCatalogs, AnUnfetchableBundleListIsNotVerified)
