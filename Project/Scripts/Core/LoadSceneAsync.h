@@ -84,7 +84,8 @@ private:
     bool _downloadRequested = false;
     std::unique_ptr<AsyncOp> _asyncOperation;
     float _progress = 0.0f;
-    // Real seconds since the download last moved.
+    // Real seconds since the download last moved: a download that stops part-way stalls too, not
+    // only one that never starts, so the player is never left on a bar that cannot fill.
     double _elapsedTime = 0.0;
     float _lastDownloadProgress = 0.0f;
     std::shared_ptr<DialogState> _dialog = std::make_shared<DialogState>();
