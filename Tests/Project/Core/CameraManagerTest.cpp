@@ -59,11 +59,12 @@ TEST_F(CameraManagerTest, ThePlayerCameraFollowsTheRunnersTargetAndTheSpawnCamer
     EXPECT_EQ(camera->PlayerCamFollow(), &target.transform());
     EXPECT_EQ(ActiveRunCameras(), 1);
     EXPECT_EQ(rig.Live(), "PlayerCam");
-    EXPECT_EQ(MainPosition(), Vector3(0.0f, 1.0f, 10.0f));
+    const Vector3 offset = camera->playerCam->FollowOffset();
+    EXPECT_EQ(MainPosition(), Vector3(0.0f, 1.0f, 20.0f) + offset);
 
     target.transform().SetPosition({1.25f, 1.0f, 32.0f});
     Frame();
-    EXPECT_EQ(MainPosition(), Vector3(1.25f, 1.0f, 22.0f));
+    EXPECT_EQ(MainPosition(), Vector3(1.25f, 1.0f, 32.0f) + offset);
 
     GameObject& hips = GameObject::Create("Hips");
     camera->SetLookAtTarget(&hips.transform());

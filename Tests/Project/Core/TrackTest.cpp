@@ -40,6 +40,8 @@ protected:
     {
         RunnerFixture::SetUp();
         Run();
+        // The spawn's landing sound belongs to the run's start, not to the track.
+        Engine::AudioPlayLog::Clear();
         StandStill();
         PutRunnerAt(0.0f);
         EventsMuliplexer::RegisterListener(analytics);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Content/Content.h"
+#include "Support/ComponentAt.h"
+
 #include "Project/Scripts/Core/CameraManager.h"
 
 #include "Platform/Engine/Camera.h"
@@ -13,8 +16,10 @@
 
 namespace Testing {
 
-// The run's camera rig as a scene holds it: the main camera with a brain that cuts, the player
-// camera live, the boss camera above it and the cinematic cameras off, and the shake feedback.
+// The content's camera rig of the home scene (Content::AddCameraAndAudioManagers, which brings the
+// sound player too): the main camera with its brain, the player camera live, the boss and cinematic
+// cameras off, and the shake feedback. Its brain cuts, so a test reads the camera it switched to in
+// the same frame.
 struct CameraRig {
     CameraManager* manager = nullptr;
     Engine::Camera* main = nullptr;
@@ -24,26 +29,15 @@ struct CameraRig {
 
     static CameraRig Make()
     {
+        Content::AddCameraAndAudioManagers();
         CameraRig rig;
-        Engine::GameObject& root = Engine::GameObject::Create("CameraManager");
-        root.SetActive(false);
-        rig.feedback = &root.AddComponent<Engine::Feedbacks::FeedbackPlayer>();
-        rig.shake = &rig.feedback->AddFeedback<Engine::Feedbacks::CameraShakeFeedback>();
-        rig.shake->SetDuration(0.3f);
-        Engine::GameObject& main = Engine::GameObject::Create("Main Camera", &root.transform());
-        main.SetTag("MainCamera");
-        rig.main = &main.AddComponent<Engine::Camera>();
-        rig.brain = &main.AddComponent<Engine::Cameras::CameraBrain>();
+        rig.manager = CameraManager::Instance();
+        Engine::Transform& root = rig.manager->transform();
+        rig.feedback = rig.manager->GetComponent<Engine::Feedbacks::FeedbackPlayer>();
+        rig.shake = rig.feedback->GetFeedbackOfType<Engine::Feedbacks::CameraShakeFeedback>();
+        rig.main = ComponentAt<Engine::Camera>(root, "Main Camera");
+        rig.brain = ComponentAt<Engine::Cameras::CameraBrain>(root, "Main Camera");
         rig.brain->SetDefaultBlend({Engine::Cameras::CameraBlendDefinition::Style::Cut, 0.0f});
-        rig.manager = &root.AddComponent<CameraManager>();
-        rig.manager->playerCam.Reset(&Add(root, "PlayerCam", 10, true));
-        rig.manager->bossEnemyCam.Reset(&Add(root, "BossEnemyCam", 20, false));
-        for (int i = 0; i < 3; ++i) {
-            rig.manager->cinemacticSpawnCam[static_cast<std::size_t>(i)].Reset(
-                &Add(root, "CinemacticSpawnCam" + std::to_string(i), 11, false));
-        }
-        rig.manager->cinemacticCam4.Reset(&Add(root, "CinemacticCam4", 11, false));
-        root.SetActive(true);
         return rig;
     }
 
@@ -52,17 +46,6 @@ struct CameraRig {
     {
         const Engine::Cameras::VirtualCamera* live = brain->ActiveVirtualCamera();
         return live != nullptr ? live->gameObject().name() : "";
-    }
-
-private:
-    static Engine::Cameras::VirtualCamera& Add(Engine::GameObject& root, const std::string& name, int priority,
-                                               bool active)
-    {
-        Engine::GameObject& go = Engine::GameObject::Create(name, &root.transform());
-        go.SetActive(active);
-        auto& camera = go.AddComponent<Engine::Cameras::VirtualCamera>();
-        camera.SetPriority(priority);
-        return camera;
     }
 };
 

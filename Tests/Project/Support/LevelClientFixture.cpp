@@ -142,21 +142,10 @@ void LevelClientFixture::MakeManagers()
     player = &playerObject.AddComponent<Player>();
     player->followTarget.Reset(followTarget);
     playerObject.SetActive(true);
-    GameObject& sound = GameObject::Create("AudioManager");
-    sound.AddComponent<AudioSource>();
-    sound.AddComponent<AudioSource>();
-    audio = &sound.AddComponent<AudioManager>();
-    for (auto [clip, name] :
-         {std::pair{&audio->gameplayMusic, "GameplayMusic"}, std::pair{&audio->winMusic, "WinMusic"},
-          std::pair{&audio->witchMusic, "WitchMusic"}, std::pair{&audio->bossLevelMusic, "BossMusic"}}) {
-        clip->Reset(&AudioClip::Create(name, 60.0f));
-    }
-    GameObject& cameraObject = GameObject::Create("CameraManager");
-    cameraObject.SetActive(false);
-    camera = &cameraObject.AddComponent<CameraManager>();
-    camera->playerCam.Reset(
-        &GameObject::Create("PlayerCam", &cameraObject.transform()).AddComponent<Cameras::VirtualCamera>());
-    cameraObject.SetActive(true);
+    Content::RegisterSounds();
+    Content::AddCameraAndAudioManagers();
+    audio = AudioManager::Instance();
+    camera = CameraManager::Instance();
     GameObject& poolObject = GameObject::Create("Spawnner");
     pools = &poolObject.AddComponent<Spawnner>();
     pools->vfxPrefabData.push_back({"SmokeTransition", {"SmokeTransition"}});

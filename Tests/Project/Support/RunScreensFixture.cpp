@@ -75,13 +75,9 @@ void RunScreensFixture::MakeManagers()
     levelObject.SetActive(true);
     input = &Engine::GameObject::Create("InputManager").AddComponent<InputManager>();
     player = &Engine::GameObject::Create("Player").AddComponent<Player>();
-    Engine::GameObject& sound = Engine::GameObject::Create("AudioManager");
-    sound.AddComponent<Engine::AudioSource>();
-    sound.AddComponent<Engine::AudioSource>();
-    audio = &sound.AddComponent<AudioManager>();
-    audio->gameplayMusic.Reset(&Engine::AudioClip::Create("RunMusic", 120.0f));
-    audio->bossLevelMusic.Reset(&Engine::AudioClip::Create("BossMusic", 120.0f));
-    audio->witchMusic.Reset(&Engine::AudioClip::Create("WitchMusic", 120.0f));
+    Content::RegisterSounds();
+    Content::AddCameraAndAudioManagers();
+    audio = AudioManager::Instance();
 }
 
 // The menu and the map are bare screens here: these tests only see the run screens go back to them.

@@ -76,11 +76,9 @@ protected:
 
         Engine::GameObject& managers = Engine::GameObject::Create("Managers");
         level = &managers.AddComponent<LevelManager>();
+        Content::RegisterSounds();
         camera = CameraRig::Make().manager;
-        Engine::GameObject& sound = Engine::GameObject::Create("AudioManager");
-        sound.AddComponent<Engine::AudioSource>();
-        sound.AddComponent<Engine::AudioSource>();
-        audio = &sound.AddComponent<AudioManager>();
+        audio = AudioManager::Instance();
         pools = &Engine::GameObject::Create("Spawnner").AddComponent<Spawnner>();
         pools->vfxPrefabData = Content::RunEffectEntries();
         for (PowerUps kind : {PowerUps::EpicCharge, PowerUps::Armor, PowerUps::MightyCape, PowerUps::Magneto}) {

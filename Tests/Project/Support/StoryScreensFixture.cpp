@@ -1,5 +1,6 @@
 #include "Project/Support/StoryScreensFixture.h"
 
+#include "Content/Content.h"
 #include "Content/Scenes/UiBuilder.h"
 #include "Support/ComponentAt.h"
 
@@ -45,15 +46,9 @@ void StoryScreensFixture::MakeRunManagers()
     }
     go.SetActive(true);
 
-    Engine::GameObject& audioObject = Engine::GameObject::Create("AudioManager");
-    audioObject.SetActive(false);
-    audioObject.AddComponent<Engine::AudioSource>();
-    audioObject.AddComponent<Engine::AudioSource>();
-    audio = &audioObject.AddComponent<AudioManager>();
-    audio->menuMusic.Reset(&Engine::AudioClip::Create("MenuMusic", 30.0f));
-    audio->storyBoardBgMusicSequence1.Reset(&Engine::AudioClip::Create("Story1", 30.0f));
-    audio->storyBoardBgMusicSequence2.Reset(&Engine::AudioClip::Create("Story2", 30.0f));
-    audioObject.SetActive(true);
+    Content::RegisterSounds();
+    Content::AddCameraAndAudioManagers();
+    audio = AudioManager::Instance();
 
     Engine::GameObject& assetObject = Engine::GameObject::Create("AssetManager");
     assets = &assetObject.AddComponent<AssetManager>();

@@ -121,8 +121,8 @@ TEST_F(Pause, TheMusicIsDuckedAtOnceAndComesBackAfterTheResumeRamp)
         float ducked;
         float resumed;
     };
-    const Case cases[] = {{false, false, "RunMusic", 0.3f, 0.6f},
-                          {true, false, "BossMusic", 0.5f, 1.0f},
+    const Case cases[] = {{false, false, "GameplayMusic", 0.3f, 0.6f},
+                          {true, false, "BossLevelMusic", 0.5f, 1.0f},
                           {false, true, "WitchMusic", 0.5f, 1.0f}};
     for (const Case& c : cases) {
         StartStoryRun(1);

@@ -71,7 +71,7 @@ TEST_F(Revive, TheRunMusicFadesOutUnderTheOffer)
     Seconds(2.5);
     ASSERT_FLOAT_EQ(MusicVolume(), 0.6f);
     Offer();
-    EXPECT_EQ(Music(), "RunMusic");
+    EXPECT_EQ(Music(), "GameplayMusic");
     Seconds(0.6);
     EXPECT_FLOAT_EQ(MusicVolume(), 0.0f);
 }

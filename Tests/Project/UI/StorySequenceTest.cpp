@@ -166,7 +166,7 @@ TEST_F(StorySequenceTest, KidnapNextGoesHomeOnceEvenWhenPressedTwice)
     Frame();
     const auto& plays = Engine::AudioPlayLog::Entries();
     ASSERT_FALSE(plays.empty());
-    EXPECT_EQ(plays.back().clip, "Story2");
+    EXPECT_EQ(plays.back().clip, "StoryBoardMusic2");
     EXPECT_FLOAT_EQ(audio->GetMusicVolume(), 1.0f);
 
     int homeLoads = 0;
