@@ -23,18 +23,10 @@ void ScreensFixture::Build()
     scaler = &ui.AddComponent<Engine::CanvasScaler>();
     container = &Engine::GameObject::Create("Screens", &ui.transform()).transform();
 
-    mainMenu = Screen<MainMenu>("MainMenu", true);
-    // As in the scene: the menu's set-up scales its foreground in for a second before it shows
-    // its own buttons and bars.
-    mainMenu->foreground.Reset(&Engine::GameObject::Create("Foreground", &mainMenu->transform()));
+    AddMenuScreens();
     gameplay = Screen<Gameplay>("Gameplay", true);
     pauseMenu = Screen<PauseMenu>("PauseMenu");
     AddStoryAndMapScreens();
-    characterSelect = Screen<CharacterSelect>("CharacterSelect");
-    dailyTask = Screen<DailyTask>("DailyTask");
-    settings = Screen<Settings>("Settings");
-    credits = Screen<Credits>("Credits");
-    endLessLevelSelector = Screen<EndLessLevelSelector>("EndLessLevelSelector");
     screenA = Recording("A");
     screenB = Recording("B");
     screenC = Recording("C");
@@ -52,6 +44,30 @@ void ScreensFixture::Build()
     manager = &ui.AddComponent<ScreenManager>();
     manager->fillerImage.Reset(filler);
     manager->_dialogBox.Reset(dialog);
+}
+
+void ScreensFixture::AddMenuScreens()
+{
+    mainMenu = Screen<MainMenu>("MainMenu", true);
+    // As in the scene: the menu's set-up scales its foreground in for a second before it shows
+    // its own buttons and bars.
+    mainMenu->foreground.Reset(&Engine::GameObject::Create("Foreground", &mainMenu->transform()));
+    characterSelect = Screen<CharacterSelect>("CharacterSelect");
+    dailyTask = Screen<DailyTask>("DailyTask");
+    settings = Screen<Settings>("Settings");
+    credits = Screen<Credits>("Credits");
+    endLessLevelSelector = Screen<EndLessLevelSelector>("EndLessLevelSelector");
+}
+
+void ScreensFixture::AddContentMenuScreens()
+{
+    Content::Ui::AddMenuScreens(*container);
+    mainMenu = ComponentAt<MainMenu>(*container, "MainMenu");
+    characterSelect = ComponentAt<CharacterSelect>(*container, "CharacterSelect");
+    dailyTask = ComponentAt<DailyTask>(*container, "DailyTask");
+    settings = ComponentAt<Settings>(*container, "Settings");
+    credits = ComponentAt<Credits>(*container, "Credits");
+    endLessLevelSelector = ComponentAt<EndLessLevelSelector>(*container, "EndLessLevelSelector");
 }
 
 void ScreensFixture::AddStoryAndMapScreens()

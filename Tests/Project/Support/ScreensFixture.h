@@ -168,8 +168,13 @@ protected:
         return &Engine::GameObject::Create(labelName, &parent).AddComponent<Engine::Text>();
     }
 
-    // The map and story screens and the transition, tutorial and release panels; bare here.
+    // The menu screens (home, character select, daily task, settings, credits, endless selector),
+    // the map and story screens and the transition, tutorial and release panels; bare here (the home
+    // screen with its foreground only).
+    virtual void AddMenuScreens();
     virtual void AddStoryAndMapScreens();
+    // The content's menu screens (Content::Ui::AddMenuScreens), for a test of what they show.
+    void AddContentMenuScreens();
     virtual void AddStoryAndMapPanels();
     void AddBars();
     void AddDialogAndLoading(Engine::Transform& canvas);

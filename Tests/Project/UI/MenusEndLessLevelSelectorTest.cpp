@@ -1,4 +1,5 @@
 #include "Project/Support/ScreensFixture.h"
+#include "Support/ComponentAt.h"
 
 #include "Project/Scripts/Core/LevelManager.h"
 #include "Project/Scripts/Core/PlayerData.h"
@@ -21,35 +22,18 @@ using testing::ElementsAre;
 
 const char* const Worlds[] = {"Village", "Forest", "Mountain", "Underground", "Palace"};
 
-// The selector with its five record labels and one item per world (index = place among the level
-// manager's endless worlds), each with a Play button, its caption, two images with two looks each
-// and a coin icon.
+// The content's selector (Content/Scenes/MenuScreens.cpp): five record labels and one item per
+// world (index = place among the level manager's endless worlds), each with a Play button, its
+// caption, two images with two looks each and a coin icon.
 class EndLessSelector : public Testing::ScreensFixture {
 protected:
+    void AddMenuScreens() override { AddContentMenuScreens(); }
+
     void SetUp() override
     {
         ScreensFixture::SetUp();
-        Engine::Transform& t = endLessLevelSelector->transform();
-        Engine::Ref<Engine::Text>* labels[] = {
-            &endLessLevelSelector->villagehighscore, &endLessLevelSelector->foresthighScore,
-            &endLessLevelSelector->mountainhighScore, &endLessLevelSelector->underGroundhighScore,
-            &endLessLevelSelector->palacehighScore};
-        for (int i = 0; i < 5; ++i) {
-            Engine::GameObject& go = Engine::GameObject::Create(Worlds[i], &t);
-            labels[i]->Reset(Label("HighScore", go.transform()));
-            EndlessItem& item = go.AddComponent<EndlessItem>();
-            item.mapNum = i;
-            auto& play = Engine::GameObject::Create("Play", &go.transform()).AddComponent<Engine::Button>();
-            Engine::Ref<EndlessItem> ref(item);
-            play.onClick.Subscribe([ref] { ref->PlayEndLessTheme(ref->mapNum); });
-            item.buttonText.Reset(Label("Text", play.transform()));
-            item.buttonText->SetText("LOCKED");
-            item.buttonImage.Reset(&play.gameObject().AddComponent<Engine::Image>());
-            item.buttonSprites = {locked, playable};
-            item.frameImage.Reset(&Engine::GameObject::Create("Frame", &go.transform()).AddComponent<Engine::Image>());
-            item.frameSprites = {lockedFrame, playableFrame};
-            item.coinIcon.Reset(&Engine::GameObject::Create("Coin", &go.transform()));
-            items.push_back(&item);
+        for (const char* world : Worlds) {
+            items.push_back(Testing::ComponentAt<EndlessItem>(endLessLevelSelector->transform(), world));
         }
         Engine::GameObject& levelObject = Engine::GameObject::Create("LevelManager");
         levelObject.SetActive(false);
@@ -80,10 +64,6 @@ protected:
                 endLessLevelSelector->palacehighScore->text()};
     }
 
-    Engine::SpriteRef locked = std::make_shared<const Engine::Sprite>("Locked");
-    Engine::SpriteRef playable = std::make_shared<const Engine::Sprite>("Playable");
-    Engine::SpriteRef lockedFrame = std::make_shared<const Engine::Sprite>("LockedFrame");
-    Engine::SpriteRef playableFrame = std::make_shared<const Engine::Sprite>("PlayableFrame");
     std::vector<EndlessItem*> items;
     LevelManager* levels = nullptr;
 };
@@ -108,8 +88,8 @@ TEST_F(EndLessSelector, EveryShownItemReadsPlayableWithItsSecondLooksAndNoCoin)
     Enter(endLessLevelSelector);
     for (EndlessItem* item : items) {
         EXPECT_EQ(item->buttonText->text(), " PLAY ") << item->name();
-        EXPECT_EQ(item->buttonImage->sprite(), playable) << item->name();
-        EXPECT_EQ(item->frameImage->sprite(), playableFrame) << item->name();
+        EXPECT_EQ(item->buttonImage->sprite(), item->buttonSprites.at(1)) << item->name();
+        EXPECT_EQ(item->frameImage->sprite(), item->frameSprites.at(1)) << item->name();
         EXPECT_FALSE(item->coinIcon->activeSelf()) << item->name();
     }
 }

@@ -1,4 +1,6 @@
+#include "Content/Content.h"
 #include "Project/Support/ScreensFixture.h"
+#include "Support/ComponentAt.h"
 
 #include "Project/Scripts/Core/AssetManager.h"
 #include "Project/Scripts/Core/AudioManager.h"
@@ -25,48 +27,29 @@ using Engine::UI;
 using testing::Contains;
 using testing::Not;
 
-// The home screen with its scene data: foreground, a stage template that counts its copies, the
-// anchor and water-fall spots, the character button image, the Run and Endless buttons (hidden until
-// set-up), the consent panel; a level manager with three story levels and the sound player.
+// The content's home screen and menus (Content/Scenes/MenuScreens.cpp) with the consent panel; a level
+// manager with three story levels and the sound player.
 class MainMenuScreen : public Testing::ScreensFixture {
 protected:
+    void AddMenuScreens() override
+    {
+        AddContentMenuScreens();
+        Engine::Transform& t = mainMenu->transform();
+        foreground = Testing::ObjectAt(t, "Foreground");
+        anchor = Testing::ObjectAt(t, "WorldStageAnchor");
+        characterImage = Testing::ObjectAt(t, "CharacterImage");
+        imageRect = &Engine::RectTransform::Of(*characterImage);
+        buttons = Testing::ObjectAt(t, "PrimaryButtons");
+        run = Testing::ComponentAt<Engine::Button>(t, "PrimaryButtons/Run");
+        endless = Testing::ComponentAt<Engine::Button>(t, "PrimaryButtons/Endless");
+    }
+
     void SetUp() override
     {
         ScreensFixture::SetUp();
-        stagesMade = 0;
-        Engine::Resources::RegisterTemplate("TestStage", [this]() -> Engine::GameObject& {
-            ++stagesMade;
-            auto& stage = Engine::GameObject::Create("TestStage");
-            Engine::GameObject::Create("Ground", &stage.transform());
-            Engine::GameObject::Create("WaterFall", &stage.transform());
-            return stage;
-        });
         for (const char* scene : {"Home", "Level1", "Level2", "Level3"}) {
             Engine::SceneManager::RegisterScene(scene, [] {});
         }
-        Engine::Transform& t = mainMenu->transform();
-        mainMenu->worldStage = Engine::Prefab{"TestStage"};
-        foreground = &Engine::GameObject::Create("Foreground", &t);
-        foreground->transform().SetLocalScale({0.8f, 0.8f, 0.8f});
-        mainMenu->foreground.Reset(foreground);
-        anchor = &Engine::GameObject::Create("Anchor", &t);
-        anchor->transform().SetPosition({1.0f, -1.0f, -99.0f});
-        mainMenu->worldStageAnchor.Reset(&Engine::RectTransform::Of(*anchor));
-        Engine::GameObject& waterFall = Engine::GameObject::Create("WaterFallLocation", &t);
-        waterFall.transform().SetPosition({0.0f, 2.0f, -106.0f});
-        mainMenu->waterFallLocation.Reset(&waterFall.transform());
-        characterImage = &Engine::GameObject::Create("CharacterImage", &t);
-        imageRect = &Engine::RectTransform::Of(*characterImage);
-        imageRect->SetSizeDelta({10.0f, 20.0f});
-        mainMenu->characterSelectBtnImage.Reset(characterImage);
-        buttons = &Engine::GameObject::Create("PrimaryButtons", &t);
-        mainMenu->primaryButtons.Reset(&Engine::RectTransform::Of(*buttons));
-        run = &Engine::GameObject::Create("Run", &buttons->transform()).AddComponent<Engine::Button>();
-        run->onClick.Subscribe([this] { mainMenu->Play(); });
-        endless = &Engine::GameObject::Create("Endless", &buttons->transform()).AddComponent<Engine::Button>();
-        endless->onClick.Subscribe([this] { mainMenu->PlayEndless(); });
-        buttons->SetActive(false);
-        mainMenu->defaultButton.Reset(run);
         mainMenu->privacyPolicy.Reset(&privacyPolicy->gameObject());
 
         Engine::GameObject& levelObject = Engine::GameObject::Create("LevelManager");
@@ -79,12 +62,10 @@ protected:
         }
         levelObject.SetActive(true);
 
-        Engine::GameObject& sound = Engine::GameObject::Create("AudioManager");
-        sound.AddComponent<Engine::AudioSource>();
-        sound.AddComponent<Engine::AudioSource>();
-        audio = &sound.AddComponent<AudioManager>();
-        menuMusic = &Engine::AudioClip::Create("MenuMusic", 96.0f);
-        audio->menuMusic.Reset(menuMusic);
+        Content::RegisterSounds();
+        Content::AddCameraAndAudioManagers();
+        audio = AudioManager::Instance();
+        menuMusic = audio->menuMusic.get();
 
         // Nessa's showcase model comes through the asset system.
         Engine::Resources::RegisterTemplate(
@@ -128,7 +109,6 @@ protected:
     bool MusicPlaying() const { return audio->musicSource->isPlaying() && audio->musicSource->clip() == menuMusic; }
     bool Loading() const { return levels->IsLoadingLevel(); }
 
-    int stagesMade = 0;
     Engine::GameObject* foreground = nullptr;
     Engine::GameObject* anchor = nullptr;
     Engine::GameObject* characterImage = nullptr;
@@ -238,7 +218,8 @@ TEST_F(MainMenuScreen, ReturningToTheMenuReusesTheStageCopyWhichHidesWhileAnothe
 {
     GiveConsent();
     StartAndSetUp();
-    ASSERT_EQ(stagesMade, 1);
+    const Engine::Ref<Engine::GameObject> stage(Stage());
+    ASSERT_TRUE(stage);
     manager->SetScreen(dailyTask);
     Settle();
     EXPECT_FALSE(Stage()->activeSelf());
@@ -247,7 +228,8 @@ TEST_F(MainMenuScreen, ReturningToTheMenuReusesTheStageCopyWhichHidesWhileAnothe
     manager->SetScreen(mainMenu);
     Settle();
     Seconds(1.2);
-    EXPECT_EQ(stagesMade, 1);
+    EXPECT_TRUE(stage) << "the same copy, never destroyed";
+    EXPECT_EQ(Stage(), stage.get());
     EXPECT_TRUE(Stage()->activeSelf());
     EXPECT_EQ(QVR::QVRManager::CurrentSceneLocation(), std::optional<std::string>("MainMenu"));
 }

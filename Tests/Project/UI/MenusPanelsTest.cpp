@@ -1,3 +1,4 @@
+#include "Content/Content.h"
 #include "Project/Support/ScreensFixture.h"
 
 #include "Project/Scripts/Core/AudioManager.h"
@@ -21,31 +22,20 @@ namespace {
 using Engine::UI;
 using testing::ElementsAre;
 
-// The settings screen with its switches and version label, the credits' scroll view, the sound
-// player and the core configuration with its privacy-policy address.
+// The content's settings screen with its switches and version label and its credits' scroll view
+// (Content/Scenes/MenuScreens.cpp), the sound player and the core configuration with its
+// privacy-policy address.
 class MenuPanels : public Testing::ScreensFixture {
 protected:
+    void AddMenuScreens() override { AddContentMenuScreens(); }
+
     void SetUp() override
     {
         ScreensFixture::SetUp();
-        Engine::Transform& t = settings->transform();
-        const auto toggle = [&](const char* name, Engine::Ref<Engine::GameObject>& on,
-                                Engine::Ref<Engine::GameObject>& off) {
-            Engine::GameObject& button = Engine::GameObject::Create(name, &t);
-            on.Reset(&Engine::GameObject::Create("On", &button.transform()));
-            off.Reset(&Engine::GameObject::Create("Off", &button.transform()));
-        };
-        toggle("Music", settings->musicOn, settings->musicOff);
-        toggle("Sound", settings->soundOn, settings->soundOff);
-        toggle("Vibration", settings->vibrationOn, settings->vibrationOff);
-        settings->versionInfo.Reset(Label("Version", t));
-        scroll = &Engine::GameObject::Create("ScrollView", &credits->transform()).AddComponent<Engine::ScrollRect>();
-        credits->scrollRect.Reset(scroll);
-
-        Engine::GameObject& sound = Engine::GameObject::Create("AudioManager");
-        sound.AddComponent<Engine::AudioSource>();
-        sound.AddComponent<Engine::AudioSource>();
-        audio = &sound.AddComponent<AudioManager>();
+        scroll = credits->scrollRect.get();
+        Content::RegisterSounds();
+        Content::AddCameraAndAudioManagers();
+        audio = AudioManager::Instance();
         config = &Engine::Resources::AddAsset<QVR::CoreConfig>("CoreConfig");
         config->PrivacyPolicyUrl = "https://example.test/privacy";
         Engine::Application::SetVersion("2.3.4");
