@@ -73,6 +73,10 @@ protected:
     }
 
 private:
+    // Not yet the content's "EnemyAnimator": its any-state transitions never re-enter their own
+    // state, so the idle trigger an enemy sets as it wakes outlives the run trigger it sets as it is
+    // enabled, and a spawned chaser runs showing "Idle". Until that is settled in the game, this
+    // copy lets those transitions re-enter.
     static void MakeEnemyController()
     {
         using Mode = Engine::AnimatorConditionMode;
