@@ -1,3 +1,4 @@
+#include "Content/Content.h"
 #include "Project/Support/ScreensFixture.h"
 
 #include "Core/Analytics/RecordingListener.h"
@@ -74,26 +75,18 @@ protected:
         level->SetIsTutorialActive(true);
         level->SetIsLevelPlaying(true);
 
-        GameObject& audioObject = GameObject::Create("AudioManager");
-        audioObject.SetActive(false);
-        audioObject.AddComponent<AudioSource>();
-        audioObject.AddComponent<AudioSource>();
-        audio = &audioObject.AddComponent<AudioManager>();
-        audio->zhurikLaugh.Reset(&AudioClip::Create("ZhurikLaugh", 1.5f));
-        audioObject.SetActive(true);
+        Content::RegisterSounds();
+        Content::AddCameraAndAudioManagers();
+        audio = AudioManager::Instance();
         audio->SetMusicVolume(1.0f);
 
-        Resources::RegisterTemplate("Toran", []() -> GameObject& {
-            GameObject& go = GameObject::Create("Toran");
-            go.AddComponent<Character>().minForwardSpeed = 10.0f;
-            return go;
-        });
+        Content::RegisterRunnerAnimator();
+        Content::RegisterToran();
         player = &GameObject::Create("Player").AddComponent<Player>();
         player->LoadCharacter();
 
-        probe = &GameObject::Create("Runner");
-        probe->SetTag("Player");
-        probe->AddComponent<CharacterController>();
+        // The content's runner, standing (never spawned), is carried into the volumes by hand.
+        probe = &player->GetCharacter()->gameObject();
         probe->transform().SetPosition({0.0f, 0.0f, -50.0f});
 
         QVR::Core::Analytics::EventsMuliplexer::RegisterListener(analytics);

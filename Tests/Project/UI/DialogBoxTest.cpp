@@ -1,3 +1,4 @@
+#include "Content/Scenes/UiBuilder.h"
 #include "Support/EngineFixture.h"
 
 #include "Project/Scripts/UI/DialogBox.h"
@@ -15,35 +16,23 @@ namespace {
 using Project::Scripts::UI::DialogBox;
 using testing::ElementsAre;
 
+// The content's dialog (Content/Scenes/HomeScene.cpp), hidden until a test shows it.
 class GameDialog : public Testing::EngineFixture {
 protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        Engine::GameObject& go = Engine::GameObject::Create("DialogBox");
-        dialog = &go.AddComponent<DialogBox>();
-        popUp = &Engine::GameObject::Create("PopUp", &go.transform());
-        spinner = &Engine::GameObject::Create("LoadingIcon", &go.transform());
-        dialog->popUp.Reset(popUp);
-        dialog->loadingIcon.Reset(spinner);
-        title = Label("Title", *popUp);
-        message = Label("Message", *popUp);
-        dialog->title.Reset(title);
-        dialog->message.Reset(message);
-        ok = &Engine::GameObject::Create("Default", &popUp->transform()).AddComponent<Engine::Button>();
-        okText = Label("Text", ok->gameObject());
-        dialog->defaultButton.Reset(ok);
-        dialog->defaultBtnText.Reset(okText);
-        cta = &Engine::GameObject::Create("Cta", &popUp->transform()).AddComponent<Engine::Button>();
-        ctaText = Label("Text", cta->gameObject());
-        dialog->ctaButton.Reset(cta);
-        dialog->ctaText.Reset(ctaText);
-        go.SetActive(false);
-    }
-
-    static Engine::Text* Label(const char* name, Engine::GameObject& parent)
-    {
-        return &Engine::GameObject::Create(name, &parent.transform()).AddComponent<Engine::Text>();
+        Engine::GameObject& canvas = Engine::GameObject::Create("UI");
+        dialog = &Content::Ui::AddDialog(canvas.transform());
+        popUp = dialog->popUp.get();
+        spinner = dialog->loadingIcon.get();
+        title = dialog->title.get();
+        message = dialog->message.get();
+        ok = dialog->defaultButton.get();
+        okText = dialog->defaultBtnText.get();
+        cta = dialog->ctaButton.get();
+        ctaText = dialog->ctaText.get();
+        dialog->gameObject().SetActive(false);
     }
 
     DialogBox* dialog = nullptr;
