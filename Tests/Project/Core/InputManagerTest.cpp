@@ -1,3 +1,4 @@
+#include "Content/Content.h"
 #include "Project/Support/SaveDataFixture.h"
 
 #include "Project/Scripts/Core/Character.h"
@@ -31,11 +32,8 @@ protected:
     void SetUp() override
     {
         SaveDataFixture::SetUp();
-        Resources::RegisterTemplate("Toran", []() -> GameObject& {
-            GameObject& go = GameObject::Create("Toran");
-            go.AddComponent<Character>().minForwardSpeed = 10.0f;
-            return go;
-        });
+        Content::RegisterRunnerAnimator();
+        Content::RegisterToran();
         level = &GameObject::Create("LevelManager").AddComponent<LevelManager>();
         player = &GameObject::Create("Player").AddComponent<Player>();
         input = &GameObject::Create("InputManager").AddComponent<InputManager>();

@@ -1,3 +1,4 @@
+#include "Content/Content.h"
 #include "Project/Support/SaveDataFixture.h"
 
 #include "Core/Analytics/RecordingListener.h"
@@ -68,11 +69,8 @@ protected:
     void SetUp() override
     {
         SaveDataFixture::SetUp();
-        Resources::RegisterTemplate("Toran", []() -> GameObject& {
-            GameObject& go = GameObject::Create("Toran");
-            go.AddComponent<Character>().minForwardSpeed = 10.0f;
-            return go;
-        });
+        Content::RegisterRunnerAnimator();
+        Content::RegisterToran();
         SceneManager::RegisterScene("Home", [] { GameObject::Create("HomeObject"); });
         for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5", "Village", "Forest"}) {
             SceneManager::RegisterScene(scene, [scene] { GameObject::Create(std::string(scene) + "Track"); });
@@ -135,7 +133,7 @@ TEST_F(LevelFlow, AStoryRunLoadsItsSceneBehindTheLoadingScreenAndThenAnnouncesIt
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Home");
 
     UntilLoaded();
-    EXPECT_THAT(sceneLoaded, ElementsAre("Level3 speed 10 loading shown"));
+    EXPECT_THAT(sceneLoaded, ElementsAre("Level3 speed 12 loading shown"));
     EXPECT_EQ(GameObject::Find("HomeObject"), nullptr);
     EXPECT_TRUE(log.Contains("LoadSceneAsync : OnSceneLoaded Scene Load Complete Level3"));
     Frames(120);
@@ -149,7 +147,7 @@ TEST_F(LevelFlow, AnEndlessRunLoadsTheChosenWorld)
     level->currentMode = GameMode::Endless;
     level->LoadGame();
     UntilLoaded();
-    EXPECT_THAT(sceneLoaded, ElementsAre("Forest speed 10 loading shown"));
+    EXPECT_THAT(sceneLoaded, ElementsAre("Forest speed 12 loading shown"));
 }
 
 TEST_F(LevelFlow, ALoadAskedForWhileOneRunsStartsNoSecondLoad)
@@ -165,7 +163,7 @@ TEST_F(LevelFlow, ALoadAskedForWhileOneRunsStartsNoSecondLoad)
 
     UntilLoaded();
     Frames(300);
-    EXPECT_THAT(sceneLoaded, ElementsAre("Level1 speed 10 loading shown"));
+    EXPECT_THAT(sceneLoaded, ElementsAre("Level1 speed 12 loading shown"));
     EXPECT_EQ(log.Messages(LogType::Warning), std::vector<std::string>(3, "Level load already running"));
     const auto messages = log.Messages();
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "Start Loading Interstitial Ad"), 1);
@@ -303,7 +301,7 @@ TEST_F(LevelFlow, SavedNumbersOutsideTheirRangeAreRepairedOnceTheLevelsAreKnown)
 
     level->LoadGame();
     UntilLoaded();
-    EXPECT_THAT(sceneLoaded, ElementsAre("Level5 speed 10 loading shown"));
+    EXPECT_THAT(sceneLoaded, ElementsAre("Level5 speed 12 loading shown"));
     level->SetLevelStarted();
     EXPECT_THAT(analytics.calls, ElementsAre("Started(Level_4 0)"));
 }
@@ -383,7 +381,7 @@ TEST_F(LevelFlow, AWayHomeUnderWayTakesNoLevelLoadAndNoSecondWayHome)
     Frames(300);
     EXPECT_THAT(events, ElementsAre("cleanup", "first home"));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Home");
-    EXPECT_THAT(sceneLoaded, ElementsAre("Level1 speed 10 loading shown")) << "no level was loaded behind the way home";
+    EXPECT_THAT(sceneLoaded, ElementsAre("Level1 speed 12 loading shown")) << "no level was loaded behind the way home";
 
     // Home again, a run starts as before.
     level->LoadGame();
@@ -405,7 +403,7 @@ TEST_F(LevelFlow, TheWayHomeAskedForDuringALevelLoadIsNotTaken)
 
     UntilLoaded();
     Frames(300);
-    EXPECT_THAT(sceneLoaded, ElementsAre("Level1 speed 10 loading shown"));
+    EXPECT_THAT(sceneLoaded, ElementsAre("Level1 speed 12 loading shown"));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level1");
     EXPECT_FALSE(home);
 }

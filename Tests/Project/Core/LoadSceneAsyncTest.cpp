@@ -1,3 +1,4 @@
+#include "Content/Content.h"
 #include "Project/Support/SceneLoaderFixture.h"
 
 #include "Project/Scripts/Core/AssetManager.h"
@@ -363,11 +364,8 @@ protected:
     void SetUp() override
     {
         SceneLoader::SetUp();
-        Resources::RegisterTemplate("Toran", []() -> GameObject& {
-            GameObject& go = GameObject::Create("Toran");
-            go.AddComponent<Character>().minForwardSpeed = 10.0f;
-            return go;
-        });
+        Content::RegisterRunnerAnimator();
+        Content::RegisterToran();
         GameObject& levelObject = GameObject::Create("LevelManager");
         levelObject.SetActive(false);
         level = &levelObject.AddComponent<LevelManager>();
