@@ -304,13 +304,14 @@ TEST_F(Results, RetryPlaysTheSameLevelAgain)
 
 // --- endless record ------------------------------------------------------------------------------
 
+// The record screen's showcases are the test's own: the record screen plays "Sprint" on the
+// showcase, and the content's showcases run on "RunnerAnimator", which has no such state (the
+// engine warns "Animator.GotoState: State could not be found" and the model stands).
 class Record : public Results {
 protected:
     void SetUp() override
     {
         Results::SetUp();
-        using Type = AnimatorControllerParameterType;
-        (void)Type::Trigger;
         auto& controller = Resources::AddAsset<RuntimeAnimatorController>("Showcase");
         AnimatorControllerLayer& base = controller.AddLayer("Base Layer");
         base.AddState("Idle", 1.0f, true);
