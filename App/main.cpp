@@ -1,6 +1,9 @@
 #include "App/Options.h"
 #include "App/Session.h"
 
+#include "Content/GameState.h"
+
+#include "Platform/Engine/ProcessState.h"
 #include "Platform/Engine/World.h"
 
 #include <cstdio>
@@ -8,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    Engine::ProcessState::Use(Content::GameState());
     const App::ParseResult parsed = App::ParseOptions(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "qvr_play: %s\ntry 'qvr_play --help'\n", parsed.error.c_str());

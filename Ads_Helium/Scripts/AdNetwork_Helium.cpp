@@ -9,7 +9,6 @@
 #include "Platform/Ads/AdsSdk.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/World.h"
 
 #include <exception>
 
@@ -18,11 +17,6 @@ namespace QVR::Ads::Helium {
 using Engine::Ads::AdsSdk;
 
 namespace {
-
-const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] { AdNetwork_Helium::IsInitialized = false; });
-    return true;
-}();
 
 bool OnMobilePlatform()
 {
@@ -36,6 +30,8 @@ std::string TextOf(const Engine::Json& value)
 }
 
 } // namespace
+
+void AdNetwork_Helium::ResetStatics() { IsInitialized = false; }
 
 void AdNetwork_Helium::Init(AdManager& manager)
 {

@@ -40,6 +40,7 @@ public:
 
     static void DidStartHelium(const std::optional<std::string>& error);
     static void LogAdRevenueData(const std::string& placement, const Engine::Json& table);
+    static void ResetStatics();
 
 private:
     Engine::Routine LoadAsync();

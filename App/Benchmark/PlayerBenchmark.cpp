@@ -6,6 +6,9 @@
 #include "App/Options.h"
 #include "App/Session.h"
 
+#include "Content/GameState.h"
+
+#include "Platform/Engine/ProcessState.h"
 #include "Platform/Engine/Time.h"
 
 #include <benchmark/benchmark.h>
@@ -87,6 +90,7 @@ private:
 
 void RunSession(benchmark::State& state, App::Options options, Window* early = nullptr, Window* late = nullptr)
 {
+    Engine::ProcessState::Use(Content::GameState());
     NullBuffer nothing;
     std::ostream quiet(&nothing);
     double gameSeconds = 0.0;

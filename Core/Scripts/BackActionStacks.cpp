@@ -3,7 +3,6 @@
 #include "Core/Scripts/Core/Modules/ProxyAnalytics_Core.h"
 
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/World.h"
 
 #include <algorithm>
 #include <exception>
@@ -14,19 +13,12 @@ namespace QVR {
 std::map<std::string, std::shared_ptr<Handler>> BackActionStacks::handlers;
 std::list<std::shared_ptr<Handler>> BackActionStacks::handlersStack;
 
-namespace {
-
-const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] {
-        const auto ids = BackActionStacks::GetStackIds();
-        for (const auto& id : ids) {
-            BackActionStacks::Pop(id);
-        }
-    });
-    return true;
-}();
-
-} // namespace
+void BackActionStacks::ResetStatics()
+{
+    for (const auto& id : GetStackIds()) {
+        Pop(id);
+    }
+}
 
 void BackActionStacks::Push(const std::string& id, std::function<void(Handler&)> callback)
 {

@@ -23,6 +23,7 @@ public:
 
     // Offers the press to the handlers, newest first, over a snapshot of the stack.
     static void OnBackAction();
+    static void ResetStatics();
 
 private:
     static std::map<std::string, std::shared_ptr<Handler>> handlers;

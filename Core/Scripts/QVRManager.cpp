@@ -40,7 +40,7 @@ namespace {
 using Core::Logging::QVLog;
 using Core::Modules::Module;
 
-struct HostStatics {
+struct HostAndDevice {
     Engine::Ref<QVRManager> instance;
     QVRManager::RuntimeType runtime = QVRManager::RuntimeType::Other;
     QVRManager::AppStoreType appStore = QVRManager::AppStoreType::Other;
@@ -52,10 +52,10 @@ struct HostStatics {
     float frameRateAverage = 0.0f;
 };
 
-HostStatics& S()
+HostAndDevice& Host()
 {
-    static HostStatics statics;
-    return statics;
+    static HostAndDevice host;
+    return host;
 }
 
 // Read from any thread by RunOnMainThread; no thread until start-up begins.
@@ -79,15 +79,9 @@ Engine::Event<> QVRManager::ApplicationQuit;
 std::mutex QVRManager::mainThreadRunnablesLock_;
 std::deque<std::function<void()>> QVRManager::mainThreadRunnables;
 
-// A new world is a new process: the host's statics start over with it.
-const bool QVRManager::resetHookRegistered_ = [] {
-    Engine::World::AddResetHook(&QVRManager::ResetStatics);
-    return true;
-}();
-
 void QVRManager::ResetStatics()
 {
-    S() = HostStatics{};
+    Host() = HostAndDevice{};
     mainThread.store(std::thread::id{});
     ApplicationQuit.Clear();
     {
@@ -100,38 +94,38 @@ void QVRManager::ResetStatics()
 
 // ---- static state ----
 
-QVRManager::RuntimeType QVRManager::Runtime() { return S().runtime; }
-QVRManager::AppStoreType QVRManager::AppStore() { return S().appStore; }
-QVRManager::DeviceFormType QVRManager::DeviceForm() { return S().deviceForm; }
-bool QVRManager::IsPointerActive() { return S().pointerActive; }
-const std::optional<std::string>& QVRManager::DeviceModelName() { return S().deviceModelName; }
-const std::optional<std::string>& QVRManager::CurrentSceneLocation() { return S().currentSceneLocation; }
+QVRManager::RuntimeType QVRManager::Runtime() { return Host().runtime; }
+QVRManager::AppStoreType QVRManager::AppStore() { return Host().appStore; }
+QVRManager::DeviceFormType QVRManager::DeviceForm() { return Host().deviceForm; }
+bool QVRManager::IsPointerActive() { return Host().pointerActive; }
+const std::optional<std::string>& QVRManager::DeviceModelName() { return Host().deviceModelName; }
+const std::optional<std::string>& QVRManager::CurrentSceneLocation() { return Host().currentSceneLocation; }
 QVLog& QVRManager::log() { return QVLog::QVR; }
 
 // ---- finding the host ----
 
 QVRManager* QVRManager::Instance()
 {
-    if (QVRManager* host = S().instance.get()) {
+    if (QVRManager* host = Host().instance.get()) {
         return host;
     }
     // A host in a scene that has not woken yet (another object's wake asked first) wakes now.
     if (QVRManager* found = Engine::World::FindObjectOfType<QVRManager>()) {
         found->WakeStep();
     }
-    if (S().instance.get() == nullptr) {
+    if (Host().instance.get() == nullptr) {
         Engine::Resources::Instantiate("QVRManager");
     }
-    return S().instance.get();
+    return Host().instance.get();
 }
 
 void QVRManager::Awake() { WakeStep(); }
 
 void QVRManager::WakeStep()
 {
-    const QVRManager* stored = S().instance.get();
+    const QVRManager* stored = Host().instance.get();
     if (stored == nullptr) {
-        S().instance.Reset(this);
+        Host().instance.Reset(this);
         Engine::Object::DontDestroyOnLoad(&gameObject());
         return;
     }
@@ -149,7 +143,7 @@ Engine::Routine QVRManager::StartUp()
     SetCanvasScaler();
     mainThread.store(std::this_thread::get_id());
     Core::PlayerInfo::UpdateData();
-    S().deviceModelName = Lower(Engine::SystemInfo::deviceName());
+    Host().deviceModelName = Lower(Engine::SystemInfo::deviceName());
 
     // CoreConfig starts first; one that is loaded but missing from the list is added.
     Engine::Ref<Module> coreConfig(CoreConfig::Instance());
@@ -233,7 +227,7 @@ void QVRManager::DrainMainThreadQueue()
 void QVRManager::UpdateFrameRateAverage(float unscaledDeltaTime)
 {
     const float frameRate = unscaledDeltaTime > 0.0f ? 1.0f / unscaledDeltaTime : INFINITY;
-    float& average = S().frameRateAverage;
+    float& average = Host().frameRateAverage;
     average = std::isnan(average) ? frameRate : average + (frameRate - average) * 0.05f;
 }
 
@@ -241,7 +235,7 @@ int QVRManager::FPS()
 {
     // Infinity and NaN (a zero frame time) have no int value; they read as the smallest int, as the
     // device's conversion gives.
-    const float average = S().frameRateAverage;
+    const float average = Host().frameRateAverage;
     if (!std::isfinite(average) || average >= 2147483648.0f || average < -2147483648.0f) {
         return INT_MIN;
     }
@@ -253,51 +247,51 @@ int QVRManager::FPS()
 void QVRManager::RegisterSceneLocation(std::optional<std::string> location)
 {
     log().Log("Registering scene location : " + location.value_or(""));
-    S().currentSceneLocation = location;
+    Host().currentSceneLocation = location;
     Core::Modules::CrossPromotions_Core::RegisterSceneLocation(location);
     Core::Modules::Ads_Core::RegisterSceneLocation(location);
 }
 
 // ---- environment ----
 
-void QVRManager::SetAppStoreOverride(std::optional<AppStoreType> store) { S().appStoreOverride = store; }
+void QVRManager::SetAppStoreOverride(std::optional<AppStoreType> store) { Host().appStoreOverride = store; }
 
 void QVRManager::DetectEnvironment()
 {
     switch (Engine::Application::platform()) {
-    case Engine::RuntimePlatform::OSXPlayer: S().runtime = RuntimeType::MacOS; break;
-    case Engine::RuntimePlatform::WindowsPlayer: S().runtime = RuntimeType::Windows; break;
-    case Engine::RuntimePlatform::IPhonePlayer: S().runtime = RuntimeType::iOS; break;
-    case Engine::RuntimePlatform::Android: S().runtime = RuntimeType::Android; break;
-    case Engine::RuntimePlatform::LinuxPlayer: S().runtime = RuntimeType::Linux; break;
-    case Engine::RuntimePlatform::WebGLPlayer: S().runtime = RuntimeType::WebGL; break;
-    case Engine::RuntimePlatform::tvOS: S().runtime = RuntimeType::tvOS; break;
-    default: S().runtime = RuntimeType::Other; break;
+    case Engine::RuntimePlatform::OSXPlayer: Host().runtime = RuntimeType::MacOS; break;
+    case Engine::RuntimePlatform::WindowsPlayer: Host().runtime = RuntimeType::Windows; break;
+    case Engine::RuntimePlatform::IPhonePlayer: Host().runtime = RuntimeType::iOS; break;
+    case Engine::RuntimePlatform::Android: Host().runtime = RuntimeType::Android; break;
+    case Engine::RuntimePlatform::LinuxPlayer: Host().runtime = RuntimeType::Linux; break;
+    case Engine::RuntimePlatform::WebGLPlayer: Host().runtime = RuntimeType::WebGL; break;
+    case Engine::RuntimePlatform::tvOS: Host().runtime = RuntimeType::tvOS; break;
+    default: Host().runtime = RuntimeType::Other; break;
     }
 
-    S().appStore = GetAppStoreType();
+    Host().appStore = GetAppStoreType();
 
     const std::string model = Lower(Engine::SystemInfo::deviceModel());
     const std::string os = Lower(Engine::SystemInfo::operatingSystem());
     const std::string vendor = Lower(Engine::SystemInfo::graphicsDeviceVendor());
     if (Contains(model, "aft") || Contains(model, "aeohy") || Contains(os, "tvos")) {
-        S().deviceForm = DeviceFormType::TV;
+        Host().deviceForm = DeviceFormType::TV;
     } else if (Contains(os, "windows") || Contains(os, "mac") || Contains(vendor, "microsoft")) {
-        S().deviceForm = DeviceFormType::Desktop;
+        Host().deviceForm = DeviceFormType::Desktop;
     } else if (Engine::Application::isMobilePlatform()) {
-        S().deviceForm = DeviceFormType::Mobile;
+        Host().deviceForm = DeviceFormType::Mobile;
     } else if (Engine::Application::isConsolePlatform()) {
-        S().deviceForm = DeviceFormType::Console;
+        Host().deviceForm = DeviceFormType::Console;
     } else {
-        S().deviceForm = DeviceFormType::Unknown;
+        Host().deviceForm = DeviceFormType::Unknown;
     }
 
-    S().pointerActive = S().deviceForm != DeviceFormType::TV;
+    Host().pointerActive = Host().deviceForm != DeviceFormType::TV;
 
-    log().Log(std::string("Runtime : ") + ToString(S().runtime));
-    log().Log(std::string("AppStore : ") + ToString(S().appStore));
-    log().Log(std::string("DeviceForm : ") + ToString(S().deviceForm));
-    log().Log("PointerActive : " + Engine::TextForm::Bool(S().pointerActive));
+    log().Log(std::string("Runtime : ") + ToString(Host().runtime));
+    log().Log(std::string("AppStore : ") + ToString(Host().appStore));
+    log().Log(std::string("DeviceForm : ") + ToString(Host().deviceForm));
+    log().Log("PointerActive : " + Engine::TextForm::Bool(Host().pointerActive));
 }
 
 bool QVRManager::IsTV() { return DeviceForm() == DeviceFormType::TV; }
@@ -313,7 +307,7 @@ bool QVRManager::IsAmazonDevice()
     return model.has_value() && model->starts_with("amazon");
 }
 
-QVRManager::AppStoreType QVRManager::GetAppStoreType() { return S().appStoreOverride.value_or(AppStoreType::Google); }
+QVRManager::AppStoreType QVRManager::GetAppStoreType() { return Host().appStoreOverride.value_or(AppStoreType::Google); }
 
 std::string QVRManager::GetPlatformString() { return Lower(ToString(GetAppStoreType())); }
 
@@ -474,7 +468,7 @@ void QVRManager::OnApplicationQuit()
 void QVRManager::OnDestroy()
 {
     // Only the host itself: a later copy that destroys itself must not take the file log away.
-    if (S().instance.get() == this) {
+    if (Host().instance.get() == this) {
         QVLog::DisposeAll();
     }
 }

@@ -102,6 +102,7 @@ public:
     void RemoveEmptyModules();
     // With a login module: after 5 s of real time, logs in when needed and logs the user id.
     Engine::Routine AuthenticateUser();
+    static void ResetStatics();
 
 protected:
     void Awake() override;
@@ -119,9 +120,6 @@ private:
     // TV: a panel with the address as a QR code, closed by its one button.
     Engine::Routine ShowQRPanel();
     static void UpdateFrameRateAverage(float unscaledDeltaTime);
-    static void ResetStatics();
-
-    static const bool resetHookRegistered_;
 
     // Process-wide, so that another thread never has to reach the host (or make one) to hand over
     // work; every access holds the lock.

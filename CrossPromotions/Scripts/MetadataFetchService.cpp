@@ -12,7 +12,6 @@
 #include "Platform/Engine/Json.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PlayerPrefs.h"
-#include "Platform/Engine/World.h"
 
 namespace QVR::CrossPromotions {
 
@@ -20,11 +19,6 @@ namespace {
 
 constexpr const char* MetadataKey = "metadata";
 constexpr const char* VersionKey = "metadata_version";
-
-const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] { MetadataFetchService::Reset(); });
-    return true;
-}();
 
 Core::Modules::RC_Variable<std::string>& RemoteHost()
 {

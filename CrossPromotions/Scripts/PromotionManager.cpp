@@ -19,7 +19,6 @@
 #include "Platform/Engine/UI/RawImage.h"
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/VideoPlayer.h"
-#include "Platform/Engine/World.h"
 
 namespace QVR::CrossPromotions {
 
@@ -29,14 +28,6 @@ namespace {
 
 constexpr const char* ShowCountKey = "CP_WeeklyShowCount";
 constexpr double ResumeActivationAfter = 5.0; // scaled seconds since launch
-
-const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] {
-        PromotionManager::metadata.reset();
-        PromotionManager::CurrentSceneLocation.reset();
-    });
-    return true;
-}();
 
 Engine::GameObject* Child(const Engine::GameObject* parent, const char* name)
 {
@@ -71,6 +62,12 @@ bool OpensSafely(const std::string& url)
 bool Landscape() { return Engine::Screen::width() > Engine::Screen::height(); }
 
 } // namespace
+
+void PromotionManager::ResetStatics()
+{
+    metadata.reset();
+    CurrentSceneLocation.reset();
+}
 
 Engine::RectTransform* PromotionManager::VideoRect() const
 {

@@ -52,6 +52,7 @@ public:
 
     bool IsActivating() const { return activationCoroutine_.has_value(); }
     Engine::RectTransform* VideoRect() const;
+    static void ResetStatics();
 
 protected:
     void Awake() override;

@@ -155,14 +155,6 @@ struct SdkState : Subsystem {
 
 namespace {
 
-[[maybe_unused]] const bool resetHookRegistered = [] {
-    World::AddResetHook([] {
-        AdsSdk::Reset();
-        AdsSdkSettings::Reset();
-    });
-    return true;
-}();
-
 template <typename Script>
 std::optional<Script> Take(std::map<std::string, std::deque<Script>>& queues, const std::string& placementId,
                            const std::optional<Script>& fallback)

@@ -1,7 +1,5 @@
 #include "Platform/Analytics/AnalyticsSdk.h"
 
-#include "Platform/Engine/World.h"
-
 #include <mutex>
 #include <stdexcept>
 
@@ -21,21 +19,16 @@ struct SdkState {
     bool initialized = false;
 };
 
-SdkState& State()
+SdkState& Sdk()
 {
     static SdkState state;
     return state;
 }
 
-[[maybe_unused]] const bool resetHookRegistered = [] {
-    World::AddResetHook([] { AnalyticsSdk::Reset(); });
-    return true;
-}();
-
 // Records one call under the lock, or throws the failure a test asked for.
 void Accept(AnalyticsSdk::Record record)
 {
-    auto& state = State();
+    auto& state = Sdk();
     std::lock_guard lock(state.mutex);
     if (state.failure) {
         throw std::runtime_error(*state.failure);
@@ -63,7 +56,7 @@ void AnalyticsSdk::Initialize(const std::string& appKey, Settings settings, Remo
     Accept(std::move(record));
     std::optional<int> answer;
     {
-        auto& state = State();
+        auto& state = Sdk();
         std::lock_guard lock(state.mutex);
         state.initialized = true;
         state.attributionCallback = settings.attributionCallback;
@@ -80,7 +73,7 @@ void AnalyticsSdk::TrackEvent(const std::string& name, const SdkMap& parameters)
     Record record = Make(Record::Kind::TrackEvent, name);
     record.parameters = parameters;
     Accept(std::move(record));
-    auto& state = State();
+    auto& state = Sdk();
     std::lock_guard lock(state.mutex);
     state.unsent.push_back(name);
 }
@@ -88,7 +81,7 @@ void AnalyticsSdk::TrackEvent(const std::string& name, const SdkMap& parameters)
 void AnalyticsSdk::ReportEventsImmediately()
 {
     Accept(Make(Record::Kind::ReportImmediately));
-    auto& state = State();
+    auto& state = Sdk();
     std::lock_guard lock(state.mutex);
     state.sent.insert(state.sent.end(), state.unsent.begin(), state.unsent.end());
     state.unsent.clear();
@@ -110,7 +103,7 @@ void AnalyticsSdk::TrackAdImpression(const AdImpression& impression)
 
 void AnalyticsSdk::SetInitAnswer(std::optional<int> code)
 {
-    auto& state = State();
+    auto& state = Sdk();
     std::lock_guard lock(state.mutex);
     state.initAnswer = code;
 }
@@ -119,7 +112,7 @@ bool AnalyticsSdk::CompleteInitialization(int code)
 {
     InitCompletedCallback callback;
     {
-        auto& state = State();
+        auto& state = Sdk();
         std::lock_guard lock(state.mutex);
         callback = state.initCompletedCallback;
     }
@@ -134,7 +127,7 @@ bool AnalyticsSdk::DeliverAttribution(int code, const SdkMap& attribution)
 {
     AttributionCallback callback;
     {
-        auto& state = State();
+        auto& state = Sdk();
         std::lock_guard lock(state.mutex);
         callback = state.attributionCallback;
     }
@@ -147,35 +140,35 @@ bool AnalyticsSdk::DeliverAttribution(int code, const SdkMap& attribution)
 
 void AnalyticsSdk::FailCalls(std::optional<std::string> message)
 {
-    auto& state = State();
+    auto& state = Sdk();
     std::lock_guard lock(state.mutex);
     state.failure = std::move(message);
 }
 
 std::vector<AnalyticsSdk::Record> AnalyticsSdk::Records()
 {
-    auto& state = State();
+    auto& state = Sdk();
     std::lock_guard lock(state.mutex);
     return state.records;
 }
 
 std::vector<std::string> AnalyticsSdk::SentEventNames()
 {
-    auto& state = State();
+    auto& state = Sdk();
     std::lock_guard lock(state.mutex);
     return state.sent;
 }
 
 bool AnalyticsSdk::IsInitialized()
 {
-    auto& state = State();
+    auto& state = Sdk();
     std::lock_guard lock(state.mutex);
     return state.initialized;
 }
 
 void AnalyticsSdk::Reset()
 {
-    auto& state = State();
+    auto& state = Sdk();
     std::lock_guard lock(state.mutex);
     state.records.clear();
     state.unsent.clear();

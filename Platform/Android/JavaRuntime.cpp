@@ -3,7 +3,6 @@
 #include "Platform/Android/JavaException.h"
 #include "Platform/Android/JavaObject.h"
 #include "Platform/Android/JavaProxy.h"
-#include "Platform/Engine/World.h"
 
 #include <map>
 #include <mutex>
@@ -20,24 +19,18 @@ struct RuntimeState {
     std::map<std::string, int> releases;
 };
 
-RuntimeState& State()
+RuntimeState& Java()
 {
     static RuntimeState state;
     return state;
 }
-
-// A fresh test starts with no Java classes, like a fresh process.
-[[maybe_unused]] const bool resetHookRegistered = [] {
-    World::AddResetHook([] { JavaRuntime::Reset(); });
-    return true;
-}();
 
 } // namespace
 
 FakeJavaClass& JavaRuntime::Install(const std::string& className)
 {
     auto script = std::make_shared<FakeJavaClass>(className);
-    auto& state = State();
+    auto& state = Java();
     std::lock_guard lock(state.mutex);
     state.classes[className] = script;
     return *script;
@@ -45,14 +38,14 @@ FakeJavaClass& JavaRuntime::Install(const std::string& className)
 
 void JavaRuntime::Uninstall(const std::string& className)
 {
-    auto& state = State();
+    auto& state = Java();
     std::lock_guard lock(state.mutex);
     state.classes.erase(className);
 }
 
 bool JavaRuntime::IsInstalled(const std::string& className)
 {
-    auto& state = State();
+    auto& state = Java();
     std::lock_guard lock(state.mutex);
     return state.classes.count(className) != 0;
 }
@@ -73,7 +66,7 @@ JavaValue JavaRuntime::Callback(const std::shared_ptr<JavaProxy>& proxy, const s
 
 std::vector<JavaCall> JavaRuntime::Calls()
 {
-    auto& state = State();
+    auto& state = Java();
     std::lock_guard lock(state.mutex);
     return state.calls;
 }
@@ -96,7 +89,7 @@ int JavaRuntime::CallCount(const std::string& target, const std::string& method)
 
 int JavaRuntime::ClassLookups(const std::string& className)
 {
-    auto& state = State();
+    auto& state = Java();
     std::lock_guard lock(state.mutex);
     const auto it = state.lookups.find(className);
     return it == state.lookups.end() ? 0 : it->second;
@@ -104,7 +97,7 @@ int JavaRuntime::ClassLookups(const std::string& className)
 
 int JavaRuntime::Releases(const std::string& className)
 {
-    auto& state = State();
+    auto& state = Java();
     std::lock_guard lock(state.mutex);
     const auto it = state.releases.find(className);
     return it == state.releases.end() ? 0 : it->second;
@@ -112,7 +105,7 @@ int JavaRuntime::Releases(const std::string& className)
 
 void JavaRuntime::Reset()
 {
-    auto& state = State();
+    auto& state = Java();
     std::lock_guard lock(state.mutex);
     state.classes.clear();
     state.calls.clear();
@@ -122,7 +115,7 @@ void JavaRuntime::Reset()
 
 std::shared_ptr<FakeJavaClass> JavaRuntime::Load(const std::string& className)
 {
-    auto& state = State();
+    auto& state = Java();
     std::lock_guard lock(state.mutex);
     state.lookups[className] += 1;
     const auto it = state.classes.find(className);
@@ -134,7 +127,7 @@ std::shared_ptr<FakeJavaClass> JavaRuntime::Load(const std::string& className)
 
 std::shared_ptr<FakeJavaClass> JavaRuntime::Resolve(const std::string& className)
 {
-    auto& state = State();
+    auto& state = Java();
     std::lock_guard lock(state.mutex);
     const auto it = state.classes.find(className);
     if (it == state.classes.end()) {
@@ -147,14 +140,14 @@ void JavaRuntime::Record(JavaCall::Kind kind, const std::string& target, const s
                          const JavaArgs& args)
 {
     JavaCall call{kind, target, method, args, std::this_thread::get_id()};
-    auto& state = State();
+    auto& state = Java();
     std::lock_guard lock(state.mutex);
     state.calls.push_back(std::move(call));
 }
 
 void JavaRuntime::RecordRelease(const std::string& className)
 {
-    auto& state = State();
+    auto& state = Java();
     std::lock_guard lock(state.mutex);
     state.releases[className] += 1;
 }

@@ -8,7 +8,6 @@ namespace Engine {
 
 void AudioListener::SetPause(bool paused)
 {
-    EnsureResetHook();
     if (paused == pause_) {
         return;
     }
@@ -21,7 +20,6 @@ void AudioListener::SetPause(bool paused)
 
 void AudioListener::SetVolume(float volume)
 {
-    EnsureResetHook();
     volume_ = Mathf::Clamp01(volume);
 }
 
@@ -29,12 +27,6 @@ void AudioListener::ResetStatics()
 {
     pause_ = false;
     volume_ = 1.0f;
-}
-
-void AudioListener::EnsureResetHook()
-{
-    static const bool registered = (World::AddResetHook(&AudioListener::ResetStatics), true);
-    (void)registered;
 }
 
 } // namespace Engine

@@ -12,13 +12,12 @@ public:
     static void SetPause(bool paused);
     static float volume() { return volume_; }
     static void SetVolume(float volume);
+    static void ResetStatics();
 
 protected:
     bool TakesFrameSteps() const override { return false; }
 
 private:
-    static void ResetStatics();
-    static void EnsureResetHook();
     static inline bool pause_ = false;
     static inline float volume_ = 1.0f;
 };

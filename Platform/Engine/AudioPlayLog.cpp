@@ -1,14 +1,10 @@
 #include "Platform/Engine/AudioPlayLog.h"
 
-#include "Platform/Engine/World.h"
-
 namespace Engine {
 
 std::vector<AudioPlayLog::Entry>& AudioPlayLog::Storage()
 {
     static std::vector<Entry> entries;
-    static const bool registered = (World::AddResetHook([] { entries.clear(); }), true);
-    (void)registered;
     return entries;
 }
 

@@ -26,7 +26,7 @@ void Component::SetEnabled(bool enabled)
         return;
     }
     enabled_ = enabled;
-    if (gameObject_ == nullptr || !gameObject_->activeInHierarchy() || S().buildDepth > 0) {
+    if (gameObject_ == nullptr || !gameObject_->activeInHierarchy() || Contents().buildDepth > 0) {
         return;
     }
     if (enabled) {
@@ -47,7 +47,7 @@ RoutineHandle Component::StartCoroutine(Routine routine)
         Debug::LogWarning("Coroutine couldn't be started because the the game object '" + name() + "' is inactive!");
         return {};
     }
-    auto& state = S();
+    auto& state = Contents();
     auto entry = std::make_unique<RoutineState>();
     RoutineState& r = *entry;
     r.id = state.nextRoutineId++;
@@ -64,7 +64,7 @@ RoutineHandle Component::StartCoroutine(Routine routine)
 
 void Component::StopCoroutine(RoutineHandle handle)
 {
-    for (auto& r : S().routines) {
+    for (auto& r : Contents().routines) {
         if (r->id == handle.id && r->owner.get() == this) {
             r->finished = true;
         }
@@ -75,7 +75,7 @@ void Component::StopAllCoroutines() { World::StopRoutinesOf(*this); }
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const
 {
-    for (const auto& r : S().routines) {
+    for (const auto& r : Contents().routines) {
         if (r->id == handle.id) {
             return !r->finished;
         }

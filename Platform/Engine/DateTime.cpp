@@ -65,7 +65,7 @@ struct ClockState {
     std::int64_t offsetTicks = 0;
 };
 
-ClockState& State()
+ClockState& ClockSetting()
 {
     static ClockState state;
     return state;
@@ -444,7 +444,7 @@ DateTime Clock::Now()
 
 DateTime Clock::UtcNow()
 {
-    ClockState& s = State();
+    ClockState& s = ClockSetting();
     std::lock_guard lock(s.mutex);
     const std::int64_t base = s.system ? SystemUtcTicks() : s.frozenUtcTicks;
     return DateTime::FromTicks(std::clamp(base + s.advancedTicks, DateTime::MinTicks, DateTime::MaxTicks),
@@ -453,21 +453,21 @@ DateTime Clock::UtcNow()
 
 TimeSpan Clock::UtcOffset()
 {
-    ClockState& s = State();
+    ClockState& s = ClockSetting();
     std::lock_guard lock(s.mutex);
     return TimeSpan(s.system ? SystemOffsetTicks() : s.offsetTicks);
 }
 
 void Clock::SetUtcOffset(TimeSpan offset)
 {
-    ClockState& s = State();
+    ClockState& s = ClockSetting();
     std::lock_guard lock(s.mutex);
     s.offsetTicks = offset.Ticks();
 }
 
 void Clock::SetNow(DateTime now)
 {
-    ClockState& s = State();
+    ClockState& s = ClockSetting();
     std::lock_guard lock(s.mutex);
     s.system = false;
     s.advancedTicks = 0;
@@ -476,14 +476,14 @@ void Clock::SetNow(DateTime now)
 
 void Clock::Advance(TimeSpan delta)
 {
-    ClockState& s = State();
+    ClockState& s = ClockSetting();
     std::lock_guard lock(s.mutex);
     s.advancedTicks += delta.Ticks();
 }
 
 void Clock::UseSystemClock()
 {
-    ClockState& s = State();
+    ClockState& s = ClockSetting();
     std::lock_guard lock(s.mutex);
     s.system = true;
     s.advancedTicks = 0;
@@ -491,14 +491,14 @@ void Clock::UseSystemClock()
 
 bool Clock::usesSystemClock()
 {
-    ClockState& s = State();
+    ClockState& s = ClockSetting();
     std::lock_guard lock(s.mutex);
     return s.system;
 }
 
 void Clock::Reset()
 {
-    ClockState& s = State();
+    ClockState& s = ClockSetting();
     std::lock_guard lock(s.mutex);
     s.system = false;
     s.advancedTicks = 0;

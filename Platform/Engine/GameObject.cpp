@@ -19,7 +19,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent)
 {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject& go = *owned;
-    auto& state = S();
+    auto& state = Contents();
     state.objectIndex[&go] = state.objects.size();
     state.objects.push_back(std::move(owned));
 
@@ -51,9 +51,9 @@ void GameObject::Attach(std::unique_ptr<Component> component)
         ComponentList::Entered(c);
     }
     if (c.TakesFrameSteps()) {
-        S().frameComponents.push_back(&c);
+        Contents().frameComponents.push_back(&c);
     }
-    if (S().buildDepth == 0 && activeInHierarchy_) {
+    if (Contents().buildDepth == 0 && activeInHierarchy_) {
         World::WakeComponent(c);
     }
 }

@@ -1,21 +1,19 @@
 #include "Platform/Engine/Handheld.h"
 
-#include "Platform/Engine/World.h"
-
 namespace Engine {
 
 namespace {
-int& Count()
+int& Vibrations()
 {
     static int count = 0;
-    static const bool registered = (World::AddResetHook([] { count = 0; }), true);
-    (void)registered;
     return count;
 }
 } // namespace
 
-void Handheld::Vibrate() { ++Count(); }
+void Handheld::Vibrate() { ++Vibrations(); }
 
-int Handheld::VibrationCount() { return Count(); }
+int Handheld::VibrationCount() { return Vibrations(); }
+
+void Handheld::ResetStatics() { Vibrations() = 0; }
 
 } // namespace Engine

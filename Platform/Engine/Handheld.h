@@ -8,6 +8,7 @@ class Handheld {
 public:
     static void Vibrate();
     static int VibrationCount();
+    static void ResetStatics();
 };
 
 } // namespace Engine

@@ -37,7 +37,7 @@ struct InputState {
     std::set<std::string> reportedNames;
 };
 
-InputState& S()
+InputState& Devices()
 {
     static InputState state;
     return state;
@@ -67,7 +67,7 @@ const std::vector<VirtualButton>& VirtualButtons()
 
 void ReportUnknown(const std::string& kind, const std::string& name)
 {
-    if (S().reportedNames.insert(kind + ":" + name).second) {
+    if (Devices().reportedNames.insert(kind + ":" + name).second) {
         Debug::LogError("Input: no " + kind + " named \"" + name + "\"");
     }
 }
@@ -112,47 +112,47 @@ std::string ToString(KeyCode key)
     return index < std::size(names) ? names[index] : "None";
 }
 
-int Input::touchCount() { return static_cast<int>(S().current.touches.size()); }
+int Input::touchCount() { return static_cast<int>(Devices().current.touches.size()); }
 
 Touch Input::GetTouch(int index)
 {
-    const auto& touches = S().current.touches;
+    const auto& touches = Devices().current.touches;
     if (index < 0 || index >= static_cast<int>(touches.size())) {
         throw std::out_of_range("Input::GetTouch: index out of bounds");
     }
     return touches[static_cast<std::size_t>(index)];
 }
 
-std::vector<Touch> Input::touches() { return S().current.touches; }
+std::vector<Touch> Input::touches() { return Devices().current.touches; }
 
-bool Input::simulateMouseWithTouches() { return S().simulateMouseWithTouches; }
-void Input::SetSimulateMouseWithTouches(bool simulate) { S().simulateMouseWithTouches = simulate; }
+bool Input::simulateMouseWithTouches() { return Devices().simulateMouseWithTouches; }
+void Input::SetSimulateMouseWithTouches(bool simulate) { Devices().simulateMouseWithTouches = simulate; }
 
 bool Input::GetMouseButton(int button)
 {
-    return ValidButton(button) && S().current.mouse[static_cast<std::size_t>(button)];
+    return ValidButton(button) && Devices().current.mouse[static_cast<std::size_t>(button)];
 }
 
 bool Input::GetMouseButtonDown(int button)
 {
     const auto b = static_cast<std::size_t>(button);
-    return ValidButton(button) && S().current.mouse[b] && !S().previous.mouse[b];
+    return ValidButton(button) && Devices().current.mouse[b] && !Devices().previous.mouse[b];
 }
 
 bool Input::GetMouseButtonUp(int button)
 {
     const auto b = static_cast<std::size_t>(button);
-    return ValidButton(button) && !S().current.mouse[b] && S().previous.mouse[b];
+    return ValidButton(button) && !Devices().current.mouse[b] && Devices().previous.mouse[b];
 }
 
-Vector2 Input::mousePosition() { return S().current.mousePosition; }
+Vector2 Input::mousePosition() { return Devices().current.mousePosition; }
 
 bool Input::GetKey(KeyCode key)
 {
     if (key >= KeyCode::Mouse0) {
         return GetMouseButton(static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0));
     }
-    return Held(S().current, key);
+    return Held(Devices().current, key);
 }
 
 bool Input::GetKeyDown(KeyCode key)
@@ -160,7 +160,7 @@ bool Input::GetKeyDown(KeyCode key)
     if (key >= KeyCode::Mouse0) {
         return GetMouseButtonDown(static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0));
     }
-    return Held(S().current, key) && !Held(S().previous, key);
+    return Held(Devices().current, key) && !Held(Devices().previous, key);
 }
 
 bool Input::GetKeyUp(KeyCode key)
@@ -168,19 +168,19 @@ bool Input::GetKeyUp(KeyCode key)
     if (key >= KeyCode::Mouse0) {
         return GetMouseButtonUp(static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0));
     }
-    return !Held(S().current, key) && Held(S().previous, key);
+    return !Held(Devices().current, key) && Held(Devices().previous, key);
 }
 
 bool Input::anyKey()
 {
-    const auto& mouse = S().current.mouse;
-    return !S().current.keys.empty() || mouse[0] || mouse[1] || mouse[2];
+    const auto& mouse = Devices().current.mouse;
+    return !Devices().current.keys.empty() || mouse[0] || mouse[1] || mouse[2];
 }
 
 bool Input::anyKeyDown()
 {
-    for (KeyCode key : S().current.keys) {
-        if (!Held(S().previous, key)) {
+    for (KeyCode key : Devices().current.keys) {
+        if (!Held(Devices().previous, key)) {
             return true;
         }
     }
@@ -217,7 +217,7 @@ float Input::GetAxisRaw(const std::string& axisName)
 
 void Input::BeginFrame()
 {
-    InputState& s = S();
+    InputState& s = Devices();
     QueuedState& q = s.queued;
     s.previous = std::move(s.current);
     s.current = FrameState{};
@@ -252,40 +252,40 @@ void Input::BeginFrame()
     }
 }
 
-void Input::Reset() { S() = InputState{}; }
+void Input::Reset() { Devices() = InputState{}; }
 
-void InputSim::SetTouches(std::vector<Touch> touches) { S().queued.touches = std::move(touches); }
+void InputSim::SetTouches(std::vector<Touch> touches) { Devices().queued.touches = std::move(touches); }
 
 void InputSim::PressKey(KeyCode key)
 {
-    S().queued.keys.insert(key);
-    S().queued.releaseAfterNextFrame.erase(key);
+    Devices().queued.keys.insert(key);
+    Devices().queued.releaseAfterNextFrame.erase(key);
 }
 
 void InputSim::ReleaseKey(KeyCode key)
 {
-    S().queued.keys.erase(key);
-    S().queued.releaseAfterNextFrame.erase(key);
+    Devices().queued.keys.erase(key);
+    Devices().queued.releaseAfterNextFrame.erase(key);
 }
 
 void InputSim::TapKey(KeyCode key)
 {
-    S().queued.keys.insert(key);
-    S().queued.releaseAfterNextFrame.insert(key);
+    Devices().queued.keys.insert(key);
+    Devices().queued.releaseAfterNextFrame.insert(key);
 }
 
 void InputSim::SetMouse(bool buttonHeld, Vector2 position)
 {
-    S().queued.mouseHeld = buttonHeld;
-    S().queued.releaseMouseAfterNextFrame = false;
-    S().queued.mousePosition = position;
+    Devices().queued.mouseHeld = buttonHeld;
+    Devices().queued.releaseMouseAfterNextFrame = false;
+    Devices().queued.mousePosition = position;
 }
 
 void InputSim::TapMouse(Vector2 position)
 {
-    S().queued.mouseHeld = true;
-    S().queued.releaseMouseAfterNextFrame = true;
-    S().queued.mousePosition = position;
+    Devices().queued.mouseHeld = true;
+    Devices().queued.releaseMouseAfterNextFrame = true;
+    Devices().queued.mousePosition = position;
 }
 
 } // namespace Engine

@@ -49,7 +49,7 @@ Object::Object(std::string name) : name_(std::move(name))
     }
     slots[slot_].object = this;
     generation_ = slots[slot_].generation;
-    instanceId_ = detail::S().nextInstanceId++;
+    instanceId_ = detail::Contents().nextInstanceId++;
 }
 
 Object::~Object()
@@ -66,7 +66,7 @@ void Object::Destroy(Object* object)
         return;
     }
     object->pendingDestroy_ = true;
-    detail::S().pendingDestroy.emplace_back(object);
+    detail::Contents().pendingDestroy.emplace_back(object);
 }
 
 void Object::DestroyImmediate(Object* object)

@@ -30,15 +30,15 @@ namespace fs = std::filesystem;
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value>;
 
-struct Store {
+struct PreferenceStore {
     std::mutex mutex;
     bool loaded = false;
     Values values;
 };
 
-Store& S()
+PreferenceStore& Preferences()
 {
-    static Store store;
+    static PreferenceStore store;
     return store;
 }
 
@@ -183,7 +183,7 @@ fs::path AsideName(const fs::path& file)
     return aside;
 }
 
-void ReadFile(Store& store, Pending& pending)
+void ReadFile(PreferenceStore& store, Pending& pending)
 {
     store.values.clear();
     store.loaded = true;
@@ -228,7 +228,7 @@ void ReadFile(Store& store, Pending& pending)
                                              aside.string() + " and started empty"});
 }
 
-void EnsureLoaded(Store& store, Pending& pending)
+void EnsureLoaded(PreferenceStore& store, Pending& pending)
 {
     if (!store.loaded) {
         ReadFile(store, pending);
@@ -238,7 +238,7 @@ void EnsureLoaded(Store& store, Pending& pending)
 template <typename F>
 auto WithStore(F f)
 {
-    Store& store = S();
+    PreferenceStore& store = Preferences();
     Pending pending;
     std::unique_lock lock(store.mutex);
     EnsureLoaded(store, pending);
@@ -372,7 +372,7 @@ void PlayerPrefs::DeleteAll()
 
 bool PlayerPrefs::Save()
 {
-    Store& store = S();
+    PreferenceStore& store = Preferences();
     Pending pending;
     bool saved = false;
     {
@@ -392,7 +392,7 @@ bool PlayerPrefs::Save()
 
 void PlayerPrefs::Load()
 {
-    Store& store = S();
+    PreferenceStore& store = Preferences();
     Pending pending;
     {
         std::lock_guard lock(store.mutex);
@@ -403,7 +403,7 @@ void PlayerPrefs::Load()
 
 void PlayerPrefs::Reset()
 {
-    Store& store = S();
+    PreferenceStore& store = Preferences();
     std::lock_guard lock(store.mutex);
     store.values.clear();
     store.loaded = false;

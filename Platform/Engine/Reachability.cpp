@@ -1,17 +1,14 @@
 #include "Platform/Engine/Reachability.h"
 
-#include "Platform/Engine/World.h"
-
 namespace Engine {
 
 NetworkReachability& Reachability::Current()
 {
     static NetworkReachability current = NetworkReachability::ReachableViaLocalAreaNetwork;
-    static const bool registered =
-        (World::AddResetHook([] { current = NetworkReachability::ReachableViaLocalAreaNetwork; }), true);
-    (void)registered;
     return current;
 }
+
+void Reachability::ResetStatics() { Current() = NetworkReachability::ReachableViaLocalAreaNetwork; }
 
 NetworkReachability Reachability::internetReachability() { return Current(); }
 

@@ -12,6 +12,7 @@ public:
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
     static bool IsOffline() { return internetReachability() == NetworkReachability::NotReachable; }
+    static void ResetStatics();
 
 private:
     static NetworkReachability& Current();

@@ -1,16 +1,14 @@
 #include "Platform/Engine/RenderSettings.h"
 
-#include "Platform/Engine/World.h"
-
 namespace Engine {
 
 std::optional<Material>& RenderSettings::Skybox()
 {
     static std::optional<Material> skybox;
-    static const bool registered = (World::AddResetHook([] { skybox.reset(); }), true);
-    (void)registered;
     return skybox;
 }
+
+void RenderSettings::ResetStatics() { Skybox().reset(); }
 
 const std::optional<Material>& RenderSettings::skybox() { return Skybox(); }
 

@@ -11,6 +11,7 @@ class RenderSettings {
 public:
     static const std::optional<Material>& skybox();
     static void SetSkybox(std::optional<Material> material);
+    static void ResetStatics();
 
 private:
     static std::optional<Material>& Skybox();

@@ -10,23 +10,23 @@ using namespace detail;
 
 void Resources::RegisterTemplate(const std::string& name, TemplateBuilder builder)
 {
-    S().templates[name] = std::move(builder);
+    Contents().templates[name] = std::move(builder);
 }
 
-void Resources::AddTexture(const Texture2D& texture) { S().textures[texture.name()] = texture; }
+void Resources::AddTexture(const Texture2D& texture) { Contents().textures[texture.name()] = texture; }
 
 std::optional<Texture2D> Resources::LoadTexture(const std::string& name)
 {
-    const auto found = S().textures.find(name);
-    return found != S().textures.end() ? std::optional<Texture2D>(found->second) : std::nullopt;
+    const auto found = Contents().textures.find(name);
+    return found != Contents().textures.end() ? std::optional<Texture2D>(found->second) : std::nullopt;
 }
 
-bool Resources::HasTemplate(const std::string& name) { return S().templates.count(name) != 0; }
+bool Resources::HasTemplate(const std::string& name) { return Contents().templates.count(name) != 0; }
 
 GameObject* Resources::Instantiate(const std::string& name, Transform* parent)
 {
-    auto found = S().templates.find(name);
-    if (found == S().templates.end()) {
+    auto found = Contents().templates.find(name);
+    if (found == Contents().templates.end()) {
         Debug::LogError("The template '" + name + "' you want to instantiate is null.");
         return nullptr;
     }
@@ -47,7 +47,7 @@ GameObject* Resources::Instantiate(const std::string& name, Transform* parent)
 void Resources::StoreAsset(std::unique_ptr<DataAsset> asset)
 {
     DataAsset* raw = asset.get();
-    S().assets.push_back(std::move(asset));
+    Contents().assets.push_back(std::move(asset));
     World::Safe("Awake", raw, [raw] { raw->Awake(); });
     World::Safe("OnEnable", raw, [raw] { raw->OnEnable(); });
 }
@@ -55,7 +55,7 @@ void Resources::StoreAsset(std::unique_ptr<DataAsset> asset)
 std::vector<DataAsset*> Resources::AllAssets()
 {
     std::vector<DataAsset*> out;
-    for (auto& asset : S().assets) {
+    for (auto& asset : Contents().assets) {
         out.push_back(asset.get());
     }
     return out;

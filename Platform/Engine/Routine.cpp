@@ -46,7 +46,7 @@ void SuspendOn(Routine::Handle leaf, WaitRequest request)
     state->leaf = leaf;
     state->issuedFrame = Time::frameCount();
     state->remaining = request.seconds;
-    state->endOfFrameDone = S().endOfFrameStepPassed;
+    state->endOfFrameDone = Contents().endOfFrameStepPassed;
     state->wait = std::move(request);
 }
 

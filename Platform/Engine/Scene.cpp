@@ -32,14 +32,14 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const
 
 void SceneManager::RegisterScene(const std::string& name, Builder builder)
 {
-    S().sceneBuilders[name] = std::move(builder);
+    Contents().sceneBuilders[name] = std::move(builder);
 }
 
-bool SceneManager::HasScene(const std::string& name) { return S().sceneBuilders.count(name) != 0; }
+bool SceneManager::HasScene(const std::string& name) { return Contents().sceneBuilders.count(name) != 0; }
 
 void SceneManager::SetLoadFrames(const std::string& name, int frames)
 {
-    S().sceneLoadFrames[name] = std::max(1, frames);
+    Contents().sceneLoadFrames[name] = std::max(1, frames);
 }
 
 void SceneManager::LoadScene(const std::string& name)
@@ -55,7 +55,7 @@ void SceneManager::LoadScene(const std::string& name)
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name)
 {
-    auto& state = S();
+    auto& state = Contents();
     if (!HasScene(name)) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
         return nullptr;
@@ -73,7 +73,7 @@ Scene SceneManager::GetActiveScene() { return Scene(ActiveSceneData().handle); }
 int SceneManager::sceneCount()
 {
     int count = 0;
-    for (const auto& scene : S().scenes) {
+    for (const auto& scene : Contents().scenes) {
         if (scene.handle != Scene::KeptHandle) {
             ++count;
         }

@@ -6,6 +6,7 @@
 #include "Platform/Engine/DateTime.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/ProcessState.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/WorldState.h"
@@ -20,10 +21,10 @@ namespace {
 constexpr double WaitTolerance = 1e-4;
 }
 
-State& S()
+WorldContents& Contents()
 {
-    static State state;
-    return state;
+    static WorldContents contents;
+    return contents;
 }
 
 std::vector<Subsystem*>& Subsystems()
@@ -32,15 +33,9 @@ std::vector<Subsystem*>& Subsystems()
     return subsystems;
 }
 
-std::vector<std::function<void()>>& ResetHooks()
-{
-    static std::vector<std::function<void()>> hooks;
-    return hooks;
-}
-
 SceneData* FindScene(int handle)
 {
-    for (auto& scene : S().scenes) {
+    for (auto& scene : Contents().scenes) {
         if (scene.handle == handle) {
             return &scene;
         }
@@ -50,7 +45,7 @@ SceneData* FindScene(int handle)
 
 SceneData& KeptScene()
 {
-    auto& scenes = S().scenes;
+    auto& scenes = Contents().scenes;
     if (scenes.empty() || scenes.front().handle != Scene::KeptHandle) {
         SceneData kept;
         kept.handle = Scene::KeptHandle;
@@ -63,7 +58,7 @@ SceneData& KeptScene()
 
 SceneData& ActiveSceneData()
 {
-    auto& state = S();
+    auto& state = Contents();
     KeptScene();
     if (SceneData* active = FindScene(state.activeScene)) {
         return *active;
@@ -124,7 +119,7 @@ void World::WakeComponent(Component& c)
     c.enabledCalled_ = true;
     Safe("OnEnable", &c, [&c] { c.OnEnable(); });
     if (alive && !c.started_ && c.TakesFrameSteps()) {
-        S().pendingStart.emplace_back(&c);
+        Contents().pendingStart.emplace_back(&c);
     }
 }
 
@@ -171,7 +166,7 @@ void World::RecomputeActive(GameObject& go)
     std::vector<GameObject*> turnedOn;
     std::vector<GameObject*> turnedOff;
     SetHierarchyFlag(go, parentActive, turnedOn, turnedOff);
-    if (S().buildDepth > 0) {
+    if (Contents().buildDepth > 0) {
         return;
     }
     std::vector<Ref<GameObject>> off(turnedOff.begin(), turnedOff.end());
@@ -205,7 +200,7 @@ void World::RecomputeActive(GameObject& go)
 
 void World::StopRoutinesOf(const Component& c)
 {
-    for (auto& r : S().routines) {
+    for (auto& r : Contents().routines) {
         if (r->owner.get() == &c) {
             r->finished = true;
         }
@@ -214,7 +209,7 @@ void World::StopRoutinesOf(const Component& c)
 
 void World::StopRoutinesOf(const GameObject& go)
 {
-    for (auto& r : S().routines) {
+    for (auto& r : Contents().routines) {
         Component* owner = r->owner.get();
         if (owner == nullptr || owner->gameObject_ == &go) {
             r->finished = true;
@@ -224,11 +219,11 @@ void World::StopRoutinesOf(const GameObject& go)
 
 void World::ForgetFrameComponent(Component* c)
 {
-    auto& list = S().frameComponents;
+    auto& list = Contents().frameComponents;
     for (auto& entry : list) {
         if (entry == c) {
             entry = nullptr;
-            S().frameComponentsDirty = true;
+            Contents().frameComponentsDirty = true;
         }
     }
 }
@@ -300,7 +295,7 @@ void World::DestroyGameObjectNow(GameObject& go)
     } else {
         RemoveRoot(go);
     }
-    auto& state = S();
+    auto& state = Contents();
     auto found = state.objectIndex.find(&go);
     if (found == state.objectIndex.end()) {
         return;
@@ -330,7 +325,7 @@ void World::DestroyNow(Object* object)
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         DestroyComponentNow(*c);
     } else if (auto* asset = dynamic_cast<DataAsset*>(object)) {
-        auto& assets = S().assets;
+        auto& assets = Contents().assets;
         for (auto it = assets.begin(); it != assets.end(); ++it) {
             if (it->get() == asset) {
                 std::unique_ptr<DataAsset> owned = std::move(*it);
@@ -343,11 +338,11 @@ void World::DestroyNow(Object* object)
     }
 }
 
-void World::BeginBuild() { ++S().buildDepth; }
+void World::BeginBuild() { ++Contents().buildDepth; }
 
 void World::EndBuild()
 {
-    auto& state = S();
+    auto& state = Contents();
     if (--state.buildDepth > 0) {
         return;
     }
@@ -362,7 +357,7 @@ void World::EndBuild()
 
 void World::LoadSceneNow(const std::string& name)
 {
-    auto& state = S();
+    auto& state = Contents();
     auto builder = state.sceneBuilders.find(name);
     if (builder == state.sceneBuilders.end()) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
@@ -429,7 +424,7 @@ bool World::Due(RoutineState& r, WaitKind slot)
 
 void World::Resume(RoutineState& r)
 {
-    auto& state = S();
+    auto& state = Contents();
     Component* owner = r.owner.get();
     r.wait = WaitRequest{};
     RoutineState* previous = state.currentRoutine;
@@ -449,7 +444,7 @@ void World::Resume(RoutineState& r)
 
 void World::SweepRoutines()
 {
-    auto& routines = S().routines;
+    auto& routines = Contents().routines;
     std::vector<std::unique_ptr<RoutineState>> dead;
     auto keep = std::stable_partition(routines.begin(), routines.end(), [](const std::unique_ptr<RoutineState>& r) {
         return !(r->finished && !r->running);
@@ -468,7 +463,7 @@ void World::SweepRoutines()
 
 void World::RunRoutines(WaitKind slot)
 {
-    auto& routines = S().routines;
+    auto& routines = Contents().routines;
     const std::size_t count = routines.size();
     std::vector<RoutineState*> snapshot;
     snapshot.reserve(count);
@@ -501,7 +496,7 @@ void World::RunRoutines(WaitKind slot)
 
 void World::RunPendingStarts()
 {
-    auto& state = S();
+    auto& state = Contents();
     for (int guard = 0; guard < 64 && !state.pendingStart.empty(); ++guard) {
         std::vector<Ref<Component>> pending = std::move(state.pendingStart);
         state.pendingStart.clear();
@@ -519,7 +514,7 @@ void World::RunPendingStarts()
 template <typename Fn>
 void World::ForEachFrameComponent(const char* name, Fn step)
 {
-    auto& list = S().frameComponents;
+    auto& list = Contents().frameComponents;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
@@ -532,7 +527,7 @@ void World::ForEachFrameComponent(const char* name, Fn step)
 
 void World::CompactFrameComponents()
 {
-    auto& state = S();
+    auto& state = Contents();
     if (!state.frameComponentsDirty) {
         return;
     }
@@ -543,7 +538,7 @@ void World::CompactFrameComponents()
 
 void World::ProcessDestroys()
 {
-    auto& state = S();
+    auto& state = Contents();
     for (int guard = 0; guard < 64 && !state.pendingDestroy.empty(); ++guard) {
         std::vector<Ref<Object>> pending = std::move(state.pendingDestroy);
         state.pendingDestroy.clear();
@@ -557,7 +552,7 @@ void World::ProcessDestroys()
 
 void World::AdvanceSceneLoads()
 {
-    auto& loads = S().sceneLoads;
+    auto& loads = Contents().sceneLoads;
     for (auto& load : loads) {
         AsyncOperation& op = *load.operation;
         if (op.progress_ < 0.9f) {
@@ -578,24 +573,12 @@ void World::AdvanceSceneLoads()
     }
 }
 
-void World::ResetStatics()
-{
-    Time::Reset();
-    Application::Reset();
-    SystemInfo::Reset();
-    Screen::Reset();
-    Input::Reset();
-    Random::Reset();
-    PlayerPrefs::Reset();
-    Clock::Reset();
-}
-
 void World::Step(float realDeltaTime)
 {
     if (realDeltaTime < 0.0f) {
         realDeltaTime = 0.0f;
     }
-    auto& state = S();
+    auto& state = Contents();
     inFrame_ = true;
     state.endOfFrameStepPassed = false;
 
@@ -657,14 +640,14 @@ void World::StepSeconds(double seconds, float realDeltaTime)
 
 void World::RegisterLoadHook(const std::string& name, std::function<void()> hook, LoadHookPhase phase)
 {
-    S().loadHooks.push_back(LoadHook{name, std::move(hook), phase});
+    Contents().loadHooks.push_back(LoadHook{name, std::move(hook), phase});
 }
 
 std::vector<std::string> World::LoadHookNames()
 {
     std::vector<std::string> names;
     for (LoadHookPhase phase : {LoadHookPhase::BeforeSceneLoad, LoadHookPhase::AfterSceneLoad}) {
-        for (const auto& hook : S().loadHooks) {
+        for (const auto& hook : Contents().loadHooks) {
             if (hook.phase == phase) {
                 names.push_back(hook.name);
             }
@@ -675,7 +658,7 @@ std::vector<std::string> World::LoadHookNames()
 
 void World::Boot(const std::string& firstScene)
 {
-    auto& state = S();
+    auto& state = Contents();
     auto runPhase = [&state](LoadHookPhase phase) {
         for (const auto& hook : state.loadHooks) {
             if (hook.phase == phase) {
@@ -715,7 +698,7 @@ void World::Quit()
 
 void World::Reset()
 {
-    auto& state = S();
+    auto& state = Contents();
     inFrame_ = false;
     for (auto& r : state.routines) {
         r->finished = true;
@@ -765,16 +748,15 @@ void World::Reset()
     ComponentList::ClearAll();
     HierarchyChanged();
     quitting_ = false;
+    ProcessState::Reset();
+}
+
+void World::ResetSubsystems()
+{
     for (Subsystem* s : Subsystems()) {
         s->Reset();
     }
-    for (auto& hook : ResetHooks()) {
-        Safe("ResetHook", nullptr, hook);
-    }
-    ResetStatics();
 }
-
-void World::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
 
 void World::AddSubsystem(Subsystem& subsystem)
 {
@@ -834,7 +816,7 @@ void World::CollectObjects(GameObject& go, bool includeInactive, std::vector<Gam
 std::vector<GameObject*> World::RootsInOrder()
 {
     std::vector<GameObject*> roots;
-    for (auto& scene : S().scenes) {
+    for (auto& scene : Contents().scenes) {
         if (scene.handle != Scene::KeptHandle) {
             roots.insert(roots.end(), scene.roots.begin(), scene.roots.end());
         }
@@ -865,7 +847,7 @@ namespace {
 template <typename Match>
 GameObject* FirstRoot(Match match)
 {
-    for (const SceneData& scene : S().scenes) {
+    for (const SceneData& scene : Contents().scenes) {
         if (scene.handle == Scene::KeptHandle) {
             continue;
         }
@@ -906,6 +888,6 @@ std::vector<GameObject*> World::AllGameObjects(bool includeInactive)
     return out;
 }
 
-std::size_t World::LiveObjectCount() { return S().objects.size(); }
+std::size_t World::LiveObjectCount() { return Contents().objects.size(); }
 
 } // namespace Engine

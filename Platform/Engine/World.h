@@ -70,8 +70,9 @@ public:
     static void Quit();
     static bool IsQuitting() { return quitting_; }
 
-    // Drops every object, asset, registration and routine, and resets time, input and the other
-    // static engine state: a fresh process, for tests. The preferences file stays on disk.
+    // Drops every object, asset, registration and routine, then puts back the process state that
+    // Engine::ProcessState lists (the game's, the framework's, then time, input and the rest of the
+    // engine's): a fresh process, for tests. The preferences file stays on disk.
     static void Reset();
 
     // Moves on whenever the hierarchy changes: an object made, destroyed, renamed, re-parented or
@@ -79,9 +80,8 @@ public:
     static std::uint64_t HierarchyEpoch() { return hierarchyEpoch_; }
 
     static void AddSubsystem(Subsystem& subsystem);
-    // Static state outside the world (a facade's listeners, a cache) registers here once to be put
-    // back to its start value by Reset, as a new process would have it.
-    static void AddResetHook(std::function<void()> hook);
+    // Each subsystem registered so far, in its frame order; an entry of the engine's process state.
+    static void ResetSubsystems();
 
     template <typename T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false)
@@ -163,7 +163,6 @@ private:
     static void CompactFrameComponents();
     static void ProcessDestroys();
     static void AdvanceSceneLoads();
-    static void ResetStatics();
     static void VisitHierarchy(GameObject& go, bool includeInactive, const std::function<void(Component&)>& visit);
     static bool VisitHierarchy(GameObject& go, bool includeInactive, bool (*visit)(Component&, void*), void* context);
     static void CollectObjects(GameObject& go, bool includeInactive, std::vector<GameObject*>& out);

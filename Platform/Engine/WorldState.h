@@ -44,7 +44,8 @@ struct PendingSceneLoad {
     std::shared_ptr<AsyncOperation> operation;
 };
 
-struct State {
+// Every object, scene, routine and registration of the world.
+struct WorldContents {
     // Ownership of every scene object; `objectIndex` finds an object's entry for O(1) removal.
     std::vector<std::unique_ptr<GameObject>> objects;
     std::unordered_map<const GameObject*, std::size_t> objectIndex;
@@ -82,9 +83,8 @@ struct State {
     double fixedAccumulator = 0.0;
 };
 
-State& S();
+WorldContents& Contents();
 std::vector<Subsystem*>& Subsystems();
-std::vector<std::function<void()>>& ResetHooks();
 
 SceneData* FindScene(int handle);
 SceneData& KeptScene();

@@ -4,7 +4,6 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Time.h"
-#include "Platform/Engine/World.h"
 #include "Platform/RemoteConfig/ConfigServer.h"
 
 #include <cstdint>
@@ -30,20 +29,15 @@ struct ManagerState {
     Ref<Component> dispatcher;
 };
 
-ManagerState& State()
+ManagerState& Fetches()
 {
     static ManagerState state;
     return state;
 }
 
-[[maybe_unused]] const bool resetHookRegistered = [] {
-    World::AddResetHook([] { ConfigManager::Reset(); });
-    return true;
-}();
-
 void DeliverDue()
 {
-    auto& state = State();
+    auto& state = Fetches();
     while (!state.pending.empty() && state.pending.front().dueFrame <= Time::frameCount()) {
         PendingFetch fetch = std::move(state.pending.front());
         state.pending.pop_front();
@@ -63,7 +57,7 @@ protected:
 
 void EnsureDispatcher()
 {
-    auto& state = State();
+    auto& state = Fetches();
     if (state.dispatcher) {
         return;
     }
@@ -74,15 +68,15 @@ void EnsureDispatcher()
 
 } // namespace
 
-void ConfigManager::SetEnvironmentID(std::string environmentId) { State().environmentId = std::move(environmentId); }
+void ConfigManager::SetEnvironmentID(std::string environmentId) { Fetches().environmentId = std::move(environmentId); }
 
-std::string ConfigManager::EnvironmentID() { return State().environmentId; }
+std::string ConfigManager::EnvironmentID() { return Fetches().environmentId; }
 
 void ConfigManager::FetchConfigs(const Json& userAttributes, const Json& appAttributes)
 {
     (void)userAttributes;
     (void)appAttributes;
-    auto& state = State();
+    auto& state = Fetches();
     EnsureDispatcher();
     state.fetchedEnvironments.push_back(state.environmentId);
     state.pending.push_back(
@@ -90,20 +84,20 @@ void ConfigManager::FetchConfigs(const Json& userAttributes, const Json& appAttr
     state.status = ConfigRequestStatus::Pending;
 }
 
-const RuntimeConfig& ConfigManager::appConfig() { return State().config; }
+const RuntimeConfig& ConfigManager::appConfig() { return Fetches().config; }
 
-ConfigRequestStatus ConfigManager::requestStatus() { return State().status; }
+ConfigRequestStatus ConfigManager::requestStatus() { return Fetches().status; }
 
-int ConfigManager::FetchCount() { return static_cast<int>(State().fetchedEnvironments.size()); }
+int ConfigManager::FetchCount() { return static_cast<int>(Fetches().fetchedEnvironments.size()); }
 
-int ConfigManager::PendingFetches() { return static_cast<int>(State().pending.size()); }
+int ConfigManager::PendingFetches() { return static_cast<int>(Fetches().pending.size()); }
 
-std::vector<std::string> ConfigManager::FetchedEnvironments() { return State().fetchedEnvironments; }
+std::vector<std::string> ConfigManager::FetchedEnvironments() { return Fetches().fetchedEnvironments; }
 
 void ConfigManager::Reset()
 {
     FetchCompleted.Clear();
-    State() = ManagerState{};
+    Fetches() = ManagerState{};
 }
 
 } // namespace Engine::RemoteConfig

@@ -2,7 +2,6 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/World.h"
 
 #include <filesystem>
 #include <fstream>
@@ -29,16 +28,11 @@ std::mutex& StateMutex()
     return mutex;
 }
 
-ServerState& State()
+ServerState& Scripted()
 {
     static ServerState state;
     return state;
 }
-
-[[maybe_unused]] const bool resetHookRegistered = [] {
-    World::AddResetHook([] { ConfigServer::Reset(); });
-    return true;
-}();
 
 Json RequireObject(Json values)
 {
@@ -95,7 +89,7 @@ ConfigServer::Answer FromFile()
 void ConfigServer::ServeFile()
 {
     std::lock_guard lock(StateMutex());
-    auto& state = State();
+    auto& state = Scripted();
     state.failure.reset();
     state.values.reset();
     state.valuesByEnvironment.clear();
@@ -105,32 +99,32 @@ void ConfigServer::ServeValues(Json values)
 {
     Json checked = RequireObject(std::move(values));
     std::lock_guard lock(StateMutex());
-    State().values = std::move(checked);
+    Scripted().values = std::move(checked);
 }
 
 void ConfigServer::ServeValues(const std::string& environmentId, Json values)
 {
     Json checked = RequireObject(std::move(values));
     std::lock_guard lock(StateMutex());
-    State().valuesByEnvironment[environmentId] = std::move(checked);
+    Scripted().valuesByEnvironment[environmentId] = std::move(checked);
 }
 
 void ConfigServer::ServeFailure(std::string error)
 {
     std::lock_guard lock(StateMutex());
-    State().failure = std::move(error);
+    Scripted().failure = std::move(error);
 }
 
 void ConfigServer::SetDelayFrames(int frames)
 {
     std::lock_guard lock(StateMutex());
-    State().delayFrames = frames < 1 ? 1 : frames;
+    Scripted().delayFrames = frames < 1 ? 1 : frames;
 }
 
 int ConfigServer::DelayFrames()
 {
     std::lock_guard lock(StateMutex());
-    return State().delayFrames;
+    return Scripted().delayFrames;
 }
 
 std::string ConfigServer::FilePath()
@@ -141,7 +135,7 @@ std::string ConfigServer::FilePath()
 ConfigServer::Answer ConfigServer::Respond(const std::string& environmentId)
 {
     std::unique_lock lock(StateMutex());
-    const auto& state = State();
+    const auto& state = Scripted();
     if (state.failure) {
         return Fail(*state.failure);
     }
@@ -158,7 +152,7 @@ ConfigServer::Answer ConfigServer::Respond(const std::string& environmentId)
 void ConfigServer::Reset()
 {
     std::lock_guard lock(StateMutex());
-    State() = ServerState{};
+    Scripted() = ServerState{};
 }
 
 } // namespace Engine::RemoteConfig

@@ -6,7 +6,6 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/TextForm.h"
-#include "Platform/Engine/World.h"
 #include "Platform/RemoteConfig/ConfigManager.h"
 
 namespace QVR::RemoteConfig {
@@ -19,12 +18,9 @@ using Engine::RemoteConfig::ConfigManager;
 // The process fetches once; a new world is a new process.
 bool fetchStarted = false;
 
-[[maybe_unused]] const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] { fetchStarted = false; });
-    return true;
-}();
-
 } // namespace
+
+void RemoteConfig::ResetStatics() { fetchStarted = false; }
 
 void RemoteConfig::OnLoad()
 {

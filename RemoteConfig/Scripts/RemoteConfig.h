@@ -38,6 +38,7 @@ public:
     std::string GetString(const std::string& key, const std::string& defValue) const override;
     // A value that is not JSON is logged and counts as no value: the default's node, or null.
     Engine::Json GetJsonNode(const std::string& key, const std::optional<std::string>& defValue) const override;
+    static void ResetStatics();
 
 protected:
     // Enable step: becomes RemoteConfig_Core's instance and fills the raw copy at every update.

@@ -10,7 +10,6 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Reachability.h"
 #include "Platform/Engine/TextForm.h"
-#include "Platform/Engine/World.h"
 
 namespace QVR::RemoteContent {
 
@@ -47,11 +46,7 @@ private:
 
 } // namespace
 
-// A new world is a new process: no handle is known yet.
-const bool ContentGroupHandle::resetHookAdded_ = [] {
-    Engine::World::AddResetHook([] { Handles().clear(); });
-    return true;
-}();
+void ContentGroupHandle::ResetStatics() { Handles().clear(); }
 
 std::map<std::string, std::shared_ptr<ContentGroupHandle>>& ContentGroupHandle::Handles()
 {

@@ -44,6 +44,7 @@ public:
     Engine::Routine DownloadAsync();
 
     explicit ContentGroupHandle(std::string key);
+    static void ResetStatics();
 
 private:
     friend class RemoteContent;
@@ -54,7 +55,6 @@ private:
     static Engine::Routine InitializeRoutine(std::shared_ptr<ContentGroupHandle> self);
     static Engine::Routine DownloadRoutine(std::shared_ptr<ContentGroupHandle> self);
     static std::map<std::string, std::shared_ptr<ContentGroupHandle>>& Handles();
-    static const bool resetHookAdded_;
 
     std::string _key;
     State _state = State::Empty;

@@ -8,7 +8,6 @@
 #include "Platform/Engine/Addressables/AssetCatalog.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/World.h"
 
 namespace QVR::RemoteContent {
 
@@ -29,10 +28,7 @@ std::string Joined(const std::vector<std::string>& keys)
 
 } // namespace
 
-const bool RemoteContent::resetHookAdded_ = [] {
-    Engine::World::AddResetHook([] { GroupHandlesToInitialize.clear(); });
-    return true;
-}();
+void RemoteContent::ResetStatics() { GroupHandlesToInitialize.clear(); }
 
 RemoteContent* RemoteContent::instance() { return dynamic_cast<RemoteContent*>(Instance()); }
 

@@ -39,10 +39,10 @@ public:
     void Init(QVRManager& manager) override;
     // Downloads the union of the keys' groups with progress; a failure is logged as an error.
     Engine::Routine DownloadContent(std::vector<std::string> keys) override;
+    static void ResetStatics();
 
 private:
     static Engine::Routine DownloadRoutine(RemoteContent* module, std::vector<std::string> keys);
-    static const bool resetHookAdded_;
 };
 
 } // namespace QVR::RemoteContent

@@ -5,7 +5,10 @@
 
 #include "Project/Scripts/Core/PlayerData.h"
 
+#include "Project/ProjectState.h"
+
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/ProcessState.h"
 #include "Platform/Engine/World.h"
 
 #include <filesystem>
@@ -14,6 +17,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::filesystem::path folder = Fuzz::DataFolder();
+    Engine::ProcessState::Use(ProjectState());
     Engine::World::Reset();
     Fuzz::DataFolder();
     std::filesystem::remove_all(folder);

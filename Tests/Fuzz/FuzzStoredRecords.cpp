@@ -9,7 +9,10 @@
 
 #include "Core/Scripts/Core/DataManagement/QVPlayerPrefs.h"
 
+#include "Project/ProjectState.h"
+
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/ProcessState.h"
 #include "Platform/Engine/World.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -19,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)Engine::JsonUtility::FromJson<Inventory>(text);
     (void)Engine::JsonUtility::FromJson<CharacterData>(text);
 
+    Engine::ProcessState::Use(ProjectState());
     Engine::World::Reset();
     Fuzz::DataFolder();
     Engine::PlayerPrefs::DeleteAll();

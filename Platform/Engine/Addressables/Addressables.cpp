@@ -14,7 +14,7 @@ namespace Engine::AddressableAssets {
 using detail::Entry;
 using detail::Job;
 using detail::OperationKind;
-using detail::S;
+using detail::Assets;
 using EntryKind = AssetCatalog::EntryKind;
 
 namespace {
@@ -24,7 +24,7 @@ std::shared_ptr<detail::Operation<T>> NewOperation(OperationKind kind, const std
 {
     detail::EnsureRunner();
     auto op = std::make_shared<detail::Operation<T>>();
-    op->id = S().nextId++;
+    op->id = Assets().nextId++;
     op->world = detail::CurrentWorld();
     op->kind = kind;
     op->key = key;
@@ -43,10 +43,10 @@ const char* KindName(EntryKind kind) { return Engine::TextForm::Enum(EntryKindTe
 // The key's entry when it is of the wanted kind, else the failure's text.
 std::optional<std::string> CheckEntry(const std::string& key, EntryKind wanted)
 {
-    const auto& entries = S().entries;
+    const auto& entries = Assets().entries;
     const auto entry = entries.find(key);
     if (entry == entries.end()) {
-        if (S().groups.count(key) != 0) {
+        if (Assets().groups.count(key) != 0) {
             return "The key \"" + key + "\" names a content group, not a " + KindName(wanted);
         }
         return InvalidKey(key);
@@ -59,15 +59,15 @@ std::optional<std::string> CheckEntry(const std::string& key, EntryKind wanted)
 
 int LoadFramesOf(const std::string& key)
 {
-    const auto& frames = S().keyLoadFrames;
+    const auto& frames = Assets().keyLoadFrames;
     const auto found = frames.find(key);
-    return found != frames.end() ? found->second : S().loadFrames;
+    return found != frames.end() ? found->second : Assets().loadFrames;
 }
 
 // An asset load: the entry's groups are fetched when they are not cached, then the load frames run.
 Job AssetJob(const std::shared_ptr<detail::OperationBase>& op, const std::string& key, EntryKind kind)
 {
-    S().loadCounts[key] += 1;
+    Assets().loadCounts[key] += 1;
     Job job;
     job.op = op;
     job.downloads = true;
@@ -84,8 +84,8 @@ Job AssetJob(const std::shared_ptr<detail::OperationBase>& op, const std::string
 
 const Entry* FindEntry(const std::string& key)
 {
-    const auto found = S().entries.find(key);
-    return found != S().entries.end() ? &found->second : nullptr;
+    const auto found = Assets().entries.find(key);
+    return found != Assets().entries.end() ? &found->second : nullptr;
 }
 
 std::optional<std::string> MissingTemplate(const std::string& key, const std::string& templateName)
@@ -142,7 +142,7 @@ AsyncOperationHandle<T> FinishNow(const std::shared_ptr<detail::Operation<T>>& o
 AsyncOperationHandle<> Addressables::InitializeAsync(bool autoReleaseHandle)
 {
     auto op = NewOperation<std::monostate>(OperationKind::Initialize, "Initialize");
-    if (S().init == detail::InitState::Succeeded) {
+    if (Assets().init == detail::InitState::Succeeded) {
         return FinishNow(op, std::nullopt, autoReleaseHandle);
     }
     Job job;
@@ -219,7 +219,7 @@ bool Addressables::ReleaseInstance(GameObject* instance)
     if (instance == nullptr) {
         return false;
     }
-    for (const auto& weak : S().held) {
+    for (const auto& weak : Assets().held) {
         const auto op = weak.lock();
         if (op == nullptr || op->released || op->kind != OperationKind::Instantiate) {
             continue;
@@ -241,7 +241,7 @@ void Addressables::ReleaseOperation(const std::shared_ptr<detail::OperationBase>
 int Addressables::Release(const std::string& key)
 {
     int released = 0;
-    const auto held = S().held;
+    const auto held = Assets().held;
     for (const auto& weak : held) {
         const auto op = weak.lock();
         if (op != nullptr && !op->released && op->kind == OperationKind::LoadAsset && op->key == key) {
@@ -317,7 +317,7 @@ AsyncOperationHandle<> Addressables::DownloadDependenciesAsync(const std::vector
     job.downloads = true;
     job.autoRelease = autoReleaseHandle;
     job.prepare = [keys, mode](Job& j) { return MergeGroups(keys, mode, j.groups); };
-    if (S().init == detail::InitState::Succeeded) {
+    if (Assets().init == detail::InitState::Succeeded) {
         job.prepared = true;
         if (auto error = job.prepare(job)) {
             return FinishNow(op, std::move(error), autoReleaseHandle);
@@ -340,7 +340,7 @@ AsyncOperationHandle<bool> Addressables::ClearDependencyCacheAsync(const std::st
     }
     bool cleared = false;
     for (const std::string& name : detail::GroupsOfKey(key)) {
-        detail::Group& group = S().groups.at(name);
+        detail::Group& group = Assets().groups.at(name);
         if (group.remote) {
             cleared = detail::ContentStore::ClearGroup(name) || cleared;
             continue;

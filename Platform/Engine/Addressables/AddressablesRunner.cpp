@@ -22,10 +22,10 @@ std::uint64_t& WorldGeneration()
 
 } // namespace
 
-State& S()
+AssetSystem& Assets()
 {
-    static State state;
-    return state;
+    static AssetSystem system;
+    return system;
 }
 
 std::uint64_t CurrentWorld() { return WorldGeneration(); }
@@ -47,7 +47,7 @@ AddressablesRunner& AddressablesRunner::Instance()
 
 void AddressablesRunner::Reset()
 {
-    S() = State{};
+    Assets() = AssetSystem{};
     ++WorldGeneration();
 }
 
@@ -58,7 +58,7 @@ bool IsHeldKind(OperationKind kind)
 
 std::vector<std::string> GroupsOfKey(const std::string& key)
 {
-    const State& s = S();
+    const AssetSystem& s = Assets();
     if (const auto entry = s.entries.find(key); entry != s.entries.end()) {
         if (!entry->second.group.empty() && s.groups.count(entry->second.group) != 0) {
             return {entry->second.group};
@@ -75,7 +75,7 @@ std::int64_t RemainingBytes(const std::vector<std::string>& groups)
 {
     std::int64_t remaining = 0;
     for (const std::string& name : groups) {
-        const Group& group = S().groups.at(name);
+        const Group& group = Assets().groups.at(name);
         if (!group.cached) {
             remaining += std::max<std::int64_t>(0, group.size - group.downloaded);
         }
@@ -85,7 +85,7 @@ std::int64_t RemainingBytes(const std::vector<std::string>& groups)
 
 void StartInitialization()
 {
-    State& s = S();
+    AssetSystem& s = Assets();
     if (s.init == InitState::Running || s.init == InitState::Succeeded) {
         return;
     }
@@ -99,7 +99,7 @@ void Enqueue(Job job)
 {
     StartInitialization();
     job.startFrame = Time::frameCount();
-    S().jobs.push_back(std::move(job));
+    Assets().jobs.push_back(std::move(job));
 }
 
 void ReleaseNow(const std::shared_ptr<OperationBase>& op)
@@ -117,7 +117,7 @@ void ReleaseNow(const std::shared_ptr<OperationBase>& op)
     }
     op->DropResult();
     if (IsHeldKind(op->kind)) {
-        S().releaseCounts[op->key] += 1;
+        Assets().releaseCounts[op->key] += 1;
     }
 }
 
@@ -130,7 +130,7 @@ void Finish(Job& job, std::optional<std::string> error)
     if (op.status == AsyncOperationStatus::Succeeded) {
         op.percent = 1.0f;
         if (IsHeldKind(op.kind)) {
-            S().held.push_back(job.op);
+            Assets().held.push_back(job.op);
         }
     }
     // Keep the operation alive through its listeners, one of which may drop the last handle.
@@ -147,7 +147,7 @@ void Finish(Job& job, std::optional<std::string> error)
 
 void AddressablesRunner::TweenStep()
 {
-    State& s = S();
+    AssetSystem& s = Assets();
     const std::int64_t frame = Time::frameCount();
     if (s.init == InitState::Running && s.initStartFrame < frame && --s.initFramesLeft <= 0) {
         s.initError = s.initFailure;
@@ -188,7 +188,7 @@ void AddressablesRunner::TweenStep()
 bool AddressablesRunner::Advance(Job& job)
 {
     if (job.phase == Phase::WaitInit) {
-        State& s = S();
+        AssetSystem& s = Assets();
         if (s.init == InitState::NotStarted) {
             StartInitialization();
             return false;
@@ -246,7 +246,7 @@ bool AddressablesRunner::CatalogStep(Job& job)
         return false;
     }
     for (const std::string& name : job.groups) {
-        if (!error && S().groups.at(name).missingFromCatalog) {
+        if (!error && Assets().groups.at(name).missingFromCatalog) {
             error = "The group " + name + " is not in the remote catalogue";
         }
     }
@@ -298,7 +298,7 @@ void AddressablesRunner::SetProgress(Job& job, float fraction)
 
 bool AddressablesRunner::Transfer(Job& job)
 {
-    State& s = S();
+    AssetSystem& s = Assets();
     OperationBase& op = *job.op;
     if (Reachability::IsOffline()) {
         if (s.offlineDownloadsFail) {
@@ -367,7 +367,7 @@ bool AddressablesRunner::Transfer(Job& job)
 
 bool AddressablesRunner::Work(Job& job)
 {
-    State& s = S();
+    AssetSystem& s = Assets();
     job.framesLeft -= 1;
     SetProgress(job, job.framesTotal > 0
                          ? 1.0f - static_cast<float>(std::max(0, job.framesLeft)) / static_cast<float>(job.framesTotal)
@@ -386,7 +386,7 @@ bool AddressablesRunner::Work(Job& job)
 
 bool AddressablesRunner::SceneStep(Job& job)
 {
-    State& s = S();
+    AssetSystem& s = Assets();
     if (job.sceneOperation == nullptr) {
         if (const auto failure = s.loadFailures.find(job.op->key); failure != s.loadFailures.end()) {
             Finish(job, failure->second);

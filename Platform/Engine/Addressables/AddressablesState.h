@@ -79,7 +79,7 @@ struct Job {
 
 enum class InitState { NotStarted, Running, Succeeded, Failed };
 
-struct State {
+struct AssetSystem {
     std::map<std::string, Group> groups;
     std::map<std::string, Entry> entries;
 
@@ -115,7 +115,7 @@ struct State {
     std::set<std::string> fetching; // bundle files a job is downloading
 };
 
-State& S();
+AssetSystem& Assets();
 // Registers the runner with the world on first use.
 void EnsureRunner();
 // Starts an initialisation unless one runs or one has succeeded.

@@ -19,13 +19,13 @@ bool SharesGroup(const std::vector<std::string>& groups, const std::string& key)
 int UnloadGroups(const std::vector<std::string>& groups, bool unloadAllObjects)
 {
     for (const std::string& name : groups) {
-        detail::S().groups.at(name).loaded = false;
+        detail::Assets().groups.at(name).loaded = false;
     }
     if (!unloadAllObjects) {
         return 0;
     }
     int released = 0;
-    const auto held = detail::S().held;
+    const auto held = detail::Assets().held;
     for (const auto& weak : held) {
         const auto op = weak.lock();
         if (op == nullptr || op->released || op->kind == detail::OperationKind::LoadScene) {
@@ -44,9 +44,9 @@ int UnloadGroups(const std::vector<std::string>& groups, bool unloadAllObjects)
 void AssetBundle::UnloadAllAssetBundles(bool unloadAllObjects)
 {
     detail::EnsureRunner();
-    detail::S().unloadAllCount += 1;
+    detail::Assets().unloadAllCount += 1;
     std::vector<std::string> all;
-    for (const auto& [name, group] : detail::S().groups) {
+    for (const auto& [name, group] : detail::Assets().groups) {
         all.push_back(name);
     }
     UnloadGroups(all, unloadAllObjects);

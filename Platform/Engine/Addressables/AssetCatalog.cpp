@@ -6,14 +6,14 @@
 
 namespace Engine::AddressableAssets {
 
-using detail::S;
+using detail::Assets;
 
 namespace {
 
 void Register(const std::string& key, detail::Entry entry)
 {
     detail::EnsureRunner();
-    S().entries[key] = std::move(entry);
+    Assets().entries[key] = std::move(entry);
 }
 
 template <typename Map>
@@ -33,7 +33,7 @@ void AssetCatalog::RegisterGroup(const std::string& group, std::int64_t download
     entry.size = size;
     entry.downloaded = cached ? size : 0;
     entry.cached = cached;
-    S().groups[group] = std::move(entry);
+    Assets().groups[group] = std::move(entry);
 }
 
 void AssetCatalog::RegisterTemplate(const std::string& key, const std::string& templateName, const std::string& group)
@@ -51,12 +51,12 @@ void AssetCatalog::RegisterScene(const std::string& key, const std::string& scen
     Register(key, detail::Entry{EntryKind::Scene, sceneName, Material(), group});
 }
 
-bool AssetCatalog::HasKey(const std::string& key) { return S().entries.count(key) != 0 || S().groups.count(key) != 0; }
+bool AssetCatalog::HasKey(const std::string& key) { return Assets().entries.count(key) != 0 || Assets().groups.count(key) != 0; }
 
 std::optional<AssetCatalog::EntryKind> AssetCatalog::KindOf(const std::string& key)
 {
-    const auto found = S().entries.find(key);
-    if (found == S().entries.end()) {
+    const auto found = Assets().entries.find(key);
+    if (found == Assets().entries.end()) {
         return std::nullopt;
     }
     return found->second.kind;
@@ -66,14 +66,14 @@ std::vector<std::string> AssetCatalog::GroupsOf(const std::string& key) { return
 
 bool AssetCatalog::IsCached(const std::string& group)
 {
-    const auto found = S().groups.find(group);
-    return found != S().groups.end() && found->second.cached;
+    const auto found = Assets().groups.find(group);
+    return found != Assets().groups.end() && found->second.cached;
 }
 
 void AssetCatalog::SetCached(const std::string& group, bool cached)
 {
-    const auto found = S().groups.find(group);
-    if (found == S().groups.end()) {
+    const auto found = Assets().groups.find(group);
+    if (found == Assets().groups.end()) {
         return;
     }
     found->second.cached = cached;
@@ -82,44 +82,44 @@ void AssetCatalog::SetCached(const std::string& group, bool cached)
 
 std::int64_t AssetCatalog::DownloadedBytes(const std::string& group)
 {
-    const auto found = S().groups.find(group);
-    return found != S().groups.end() ? found->second.downloaded : 0;
+    const auto found = Assets().groups.find(group);
+    return found != Assets().groups.end() ? found->second.downloaded : 0;
 }
 
 void AssetCatalog::SetLoadFrames(int frames)
 {
     detail::EnsureRunner();
-    S().loadFrames = std::max(1, frames);
+    Assets().loadFrames = std::max(1, frames);
 }
 
 void AssetCatalog::SetLoadFrames(const std::string& key, int frames)
 {
     detail::EnsureRunner();
-    S().keyLoadFrames[key] = std::max(1, frames);
+    Assets().keyLoadFrames[key] = std::max(1, frames);
 }
 
 void AssetCatalog::SetInitializationFrames(int frames)
 {
     detail::EnsureRunner();
-    S().initFrames = std::max(1, frames);
+    Assets().initFrames = std::max(1, frames);
 }
 
 void AssetCatalog::SetInitializationFailure(std::optional<std::string> error)
 {
     detail::EnsureRunner();
-    S().initFailure = std::move(error);
+    Assets().initFailure = std::move(error);
 }
 
 void AssetCatalog::FailLoads(const std::string& key, std::string error)
 {
     detail::EnsureRunner();
-    S().loadFailures[key] = std::move(error);
+    Assets().loadFailures[key] = std::move(error);
 }
 
 void AssetCatalog::FailSizeQueries(const std::string& key, std::string error)
 {
     detail::EnsureRunner();
-    S().sizeFailures[key] = std::move(error);
+    Assets().sizeFailures[key] = std::move(error);
 }
 
 void AssetCatalog::FailDownloads(const std::string& keyOrGroup, std::string error, std::int64_t afterBytes)
@@ -130,68 +130,68 @@ void AssetCatalog::FailDownloads(const std::string& keyOrGroup, std::string erro
         groups.push_back(keyOrGroup); // a group registered later
     }
     for (const std::string& group : groups) {
-        S().downloadFailures[group] = detail::DownloadFailure{error, std::max<std::int64_t>(0, afterBytes)};
+        Assets().downloadFailures[group] = detail::DownloadFailure{error, std::max<std::int64_t>(0, afterBytes)};
     }
 }
 
 void AssetCatalog::ClearFailures()
 {
-    S().loadFailures.clear();
-    S().sizeFailures.clear();
-    S().downloadFailures.clear();
-    S().initFailure.reset();
+    Assets().loadFailures.clear();
+    Assets().sizeFailures.clear();
+    Assets().downloadFailures.clear();
+    Assets().initFailure.reset();
 }
 
 void AssetCatalog::SetDownloadSpeed(std::int64_t bytesPerFrame)
 {
     detail::EnsureRunner();
-    S().downloadSpeed = std::max<std::int64_t>(0, bytesPerFrame);
+    Assets().downloadSpeed = std::max<std::int64_t>(0, bytesPerFrame);
 }
 
 void AssetCatalog::SetOfflineDownloadsFail(bool fail)
 {
     detail::EnsureRunner();
-    S().offlineDownloadsFail = fail;
+    Assets().offlineDownloadsFail = fail;
 }
 
 void AssetCatalog::SetRemoteCatalog(std::string url)
 {
     detail::EnsureRunner();
-    if (url == S().remoteCatalogUrl) {
+    if (url == Assets().remoteCatalogUrl) {
         return;
     }
-    S().remoteCatalogUrl = std::move(url);
-    S().catalog = detail::CatalogState::NotLoaded;
-    S().catalogError.clear();
-    S().catalogRequest.reset();
+    Assets().remoteCatalogUrl = std::move(url);
+    Assets().catalog = detail::CatalogState::NotLoaded;
+    Assets().catalogError.clear();
+    Assets().catalogRequest.reset();
 }
 
-const std::string& AssetCatalog::RemoteCatalog() { return S().remoteCatalogUrl; }
+const std::string& AssetCatalog::RemoteCatalog() { return Assets().remoteCatalogUrl; }
 
-bool AssetCatalog::IsInitialized() { return S().init == detail::InitState::Succeeded; }
+bool AssetCatalog::IsInitialized() { return Assets().init == detail::InitState::Succeeded; }
 
-int AssetCatalog::LoadCount(const std::string& key) { return CountOf(S().loadCounts, key); }
+int AssetCatalog::LoadCount(const std::string& key) { return CountOf(Assets().loadCounts, key); }
 
-int AssetCatalog::ReleaseCount(const std::string& key) { return CountOf(S().releaseCounts, key); }
+int AssetCatalog::ReleaseCount(const std::string& key) { return CountOf(Assets().releaseCounts, key); }
 
 int AssetCatalog::HeldCount(const std::string& key)
 {
     int count = 0;
-    for (const auto& weak : S().held) {
+    for (const auto& weak : Assets().held) {
         const auto op = weak.lock();
         count += op != nullptr && !op->released && op->key == key ? 1 : 0;
     }
     return count;
 }
 
-int AssetCatalog::DownloadCount(const std::string& group) { return CountOf(S().downloadCounts, group); }
+int AssetCatalog::DownloadCount(const std::string& group) { return CountOf(Assets().downloadCounts, group); }
 
-int AssetCatalog::UnloadAllAssetBundlesCount() { return S().unloadAllCount; }
+int AssetCatalog::UnloadAllAssetBundlesCount() { return Assets().unloadAllCount; }
 
 int AssetCatalog::RunningOperationCount()
 {
     int count = 0;
-    for (const auto& job : S().jobs) {
+    for (const auto& job : Assets().jobs) {
         count += job.op->released ? 0 : 1;
     }
     return count;

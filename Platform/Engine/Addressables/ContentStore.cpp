@@ -124,12 +124,12 @@ std::optional<std::string> ApplyCatalog(const std::string& text, const std::stri
         }
     }
     for (auto& [name, bundles] : read) {
-        Group& group = S().groups[name];
+        Group& group = Assets().groups[name];
         group.remote = true;
         group.bundles = std::move(bundles);
         RefreshGroup(group);
     }
-    for (auto& [name, group] : S().groups) {
+    for (auto& [name, group] : Assets().groups) {
         if (read.count(name) == 0) {
             group.remote = true;
             group.bundles.clear();
@@ -141,8 +141,8 @@ std::optional<std::string> ApplyCatalog(const std::string& text, const std::stri
 
 void Fail(const std::string& error)
 {
-    S().catalog = CatalogState::Failed;
-    S().catalogError = error;
+    Assets().catalog = CatalogState::Failed;
+    Assets().catalogError = error;
     Debug::LogError("Addressables: " + error);
 }
 
@@ -153,18 +153,18 @@ bool LoadCachedCatalog(const std::string& why)
     if (!cached) {
         return false;
     }
-    if (const auto error = ApplyCatalog(*cached, BaseOf(S().remoteCatalogUrl))) {
+    if (const auto error = ApplyCatalog(*cached, BaseOf(Assets().remoteCatalogUrl))) {
         Debug::LogWarning("Addressables: the cached catalogue is unusable (" + *error + ")");
         return false;
     }
     Debug::Log("Addressables: " + why + "; using the cached catalogue");
-    S().catalog = CatalogState::Loaded;
+    Assets().catalog = CatalogState::Loaded;
     return true;
 }
 
 void EndCatalogFetch(const HttpRequest& request)
 {
-    const std::string& url = S().remoteCatalogUrl;
+    const std::string& url = Assets().remoteCatalogUrl;
     if (!request.succeeded()) {
         const std::string why =
             "the remote catalogue " + url + " could not be fetched: " + request.error().value_or("");
@@ -185,7 +185,7 @@ void EndCatalogFetch(const HttpRequest& request)
         Debug::LogWarning("Addressables: the catalogue could not be cached in " +
                           ContentStore::CachePath(CatalogCacheFile));
     }
-    S().catalog = CatalogState::Loaded;
+    Assets().catalog = CatalogState::Loaded;
 }
 
 // What a cached bundle must be: a JSON document that names its group.
@@ -211,7 +211,7 @@ std::optional<std::string> CheckBundle(const std::string& groupName, const Bundl
 void DropRequest(Job& job)
 {
     if (!job.bundleFile.empty()) {
-        S().fetching.erase(job.bundleFile);
+        Assets().fetching.erase(job.bundleFile);
     }
     job.request.reset();
     job.bundleFile.clear();
@@ -236,11 +236,11 @@ std::optional<std::string> StoreRange(const Bundle& bundle, const HttpRequest& r
 
 } // namespace
 
-bool ContentStore::IsOn() { return !S().remoteCatalogUrl.empty(); }
+bool ContentStore::IsOn() { return !Assets().remoteCatalogUrl.empty(); }
 
-CatalogState ContentStore::State() { return IsOn() ? S().catalog : CatalogState::Off; }
+CatalogState ContentStore::State() { return IsOn() ? Assets().catalog : CatalogState::Off; }
 
-const std::string& ContentStore::Error() { return S().catalogError; }
+const std::string& ContentStore::Error() { return Assets().catalogError; }
 
 std::string ContentStore::CachePath(const std::string& file)
 {
@@ -279,7 +279,7 @@ std::int64_t ContentStore::BytesOnDevice(const Bundle& bundle)
 
 void ContentStore::StartCatalogLoad()
 {
-    auto& s = S();
+    auto& s = Assets();
     if (!IsOn() || s.catalog == CatalogState::Loading || s.catalog == CatalogState::Loaded) {
         return;
     }
@@ -287,9 +287,9 @@ void ContentStore::StartCatalogLoad()
     if (Reachability::IsOffline()) {
         if (!LoadCachedCatalog("the device has no network")) {
             // What a device without network and a fresh install is: a notice, not a fault.
-            S().catalog = CatalogState::Failed;
-            S().catalogError = "the device has no network and no catalogue is cached";
-            Debug::LogWarning("Addressables: " + S().catalogError);
+            Assets().catalog = CatalogState::Failed;
+            Assets().catalogError = "the device has no network and no catalogue is cached";
+            Debug::LogWarning("Addressables: " + Assets().catalogError);
         }
         return;
     }
@@ -300,7 +300,7 @@ void ContentStore::StartCatalogLoad()
 
 void ContentStore::Step()
 {
-    auto& s = S();
+    auto& s = Assets();
     if (s.catalog != CatalogState::Loading || s.catalogRequest == nullptr || !s.catalogRequest->isDone()) {
         return;
     }
@@ -318,7 +318,7 @@ bool ContentStore::WaitForCatalog(Job& job, std::optional<std::string>& error)
     case CatalogState::NotLoaded:
     case CatalogState::Failed:
         if (job.catalogTried) {
-            error = "The remote catalogue is not available: " + S().catalogError;
+            error = "The remote catalogue is not available: " + Assets().catalogError;
             return false;
         }
         job.catalogTried = true;
@@ -338,7 +338,7 @@ void ContentStore::Cancel(Job& job)
 
 bool ContentStore::Transfer(Job& job, std::int64_t budget, std::optional<std::string>& error)
 {
-    auto& s = S();
+    auto& s = Assets();
     if (job.request != nullptr) {
         if (!job.request->isDone()) {
             return false;
@@ -412,7 +412,7 @@ bool ContentStore::Transfer(Job& job, std::int64_t budget, std::optional<std::st
 std::optional<std::string> ContentStore::LoadBundles(const std::vector<std::string>& groups)
 {
     for (const std::string& name : groups) {
-        Group& group = S().groups.at(name);
+        Group& group = Assets().groups.at(name);
         if (!group.remote || group.loaded) {
             continue;
         }
@@ -436,7 +436,7 @@ std::optional<std::string> ContentStore::LoadBundles(const std::vector<std::stri
 
 bool ContentStore::ClearGroup(const std::string& name)
 {
-    Group& group = S().groups.at(name);
+    Group& group = Assets().groups.at(name);
     bool cleared = false;
     for (const Bundle& bundle : group.bundles) {
         std::error_code ec;

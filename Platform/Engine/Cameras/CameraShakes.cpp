@@ -1,7 +1,5 @@
 #include "Platform/Engine/Cameras/CameraShakes.h"
 
-#include "Platform/Engine/World.h"
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -13,8 +11,6 @@ namespace {
 std::vector<std::pair<const void*, Vector3>>& Offsets()
 {
     static std::vector<std::pair<const void*, Vector3>> offsets;
-    static const bool registered = (World::AddResetHook([] { offsets.clear(); }), true);
-    (void)registered;
     return offsets;
 }
 
@@ -47,5 +43,7 @@ Vector3 CameraShakes::Total()
 }
 
 int CameraShakes::Count() { return static_cast<int>(Offsets().size()); }
+
+void CameraShakes::ResetStatics() { Offsets().clear(); }
 
 } // namespace Engine::Cameras

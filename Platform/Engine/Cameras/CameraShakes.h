@@ -12,6 +12,7 @@ public:
     static void Remove(const void* source);
     static Vector3 Total();
     static int Count();
+    static void ResetStatics();
 };
 
 } // namespace Engine::Cameras

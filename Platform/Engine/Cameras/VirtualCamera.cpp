@@ -18,8 +18,6 @@ struct Registry {
 Registry& Cameras()
 {
     static Registry registry;
-    static const bool registered = (World::AddResetHook([] { registry = Registry{}; }), true);
-    (void)registered;
     return registry;
 }
 
@@ -37,6 +35,8 @@ void VirtualCamera::OnDisable()
 {
     std::erase_if(Cameras().active, [this](const Ref<VirtualCamera>& c) { return !c || c.get() == this; });
 }
+
+void VirtualCamera::ResetStatics() { Cameras() = Registry{}; }
 
 std::vector<VirtualCamera*> VirtualCamera::ActiveCameras()
 {

@@ -58,6 +58,7 @@ public:
 
     // Enabled cameras on active objects, in activation order.
     static std::vector<VirtualCamera*> ActiveCameras();
+    static void ResetStatics();
 
 protected:
     void OnEnable() override;

@@ -145,8 +145,6 @@ namespace {
 std::vector<Ref<GameObject>>& ModalBlockers()
 {
     static std::vector<Ref<GameObject>> blockers;
-    static const bool resetAdded = (World::AddResetHook([] { ModalBlockers().clear(); }), true);
-    (void)resetAdded;
     return blockers;
 }
 
@@ -174,6 +172,8 @@ void UI::AddModalBlocker(GameObject& overlay)
     std::erase_if(blockers, [](const Ref<GameObject>& blocker) { return !blocker; });
     blockers.emplace_back(&overlay);
 }
+
+void UI::ResetStatics() { ModalBlockers().clear(); }
 
 const GameObject* UI::BlockerOf(const GameObject& target)
 {

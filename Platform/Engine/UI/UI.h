@@ -45,6 +45,7 @@ public:
     static void AddModalBlocker(GameObject& overlay);
     // The modal overlay that takes presses meant for `target`, if any.
     static const GameObject* BlockerOf(const GameObject& target);
+    static void ResetStatics();
 };
 
 } // namespace Engine

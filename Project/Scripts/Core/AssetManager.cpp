@@ -9,7 +9,6 @@
 #include "Platform/Engine/Addressables/Addressables.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Transform.h"
-#include "Platform/Engine/World.h"
 
 #include <array>
 #include <utility>
@@ -35,18 +34,14 @@ std::vector<std::shared_ptr<ContentGroupHandle>>& Handles()
     return handles;
 }
 
-// The handles live as long as the process; a new world is a new process.
-const bool resetHookAdded = [] {
-    Engine::World::AddResetHook([] { Handles().clear(); });
-    return true;
-}();
-
 std::string FailureText(const Engine::AddressableAssets::AsyncOperationHandle<Engine::Prefab>& load)
 {
     return load.OperationException().value_or("unknown error");
 }
 
 } // namespace
+
+void AssetManager::ResetStatics() { Handles().clear(); }
 
 const std::vector<std::shared_ptr<ContentGroupHandle>>& AssetManager::ContentHandles()
 {

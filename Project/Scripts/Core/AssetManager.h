@@ -58,6 +58,7 @@ public:
     // Ends the showcase loads in progress and destroys every showcase model. Gameplay-template
     // loads go on: a run start calls this while the runner's template may be loading.
     void DestroyShowcaseCharacter();
+    static void ResetStatics();
 
 protected:
     void Awake() override;

@@ -17,7 +17,6 @@
 
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/TextForm.h"
-#include "Platform/Engine/World.h"
 
 #include <algorithm>
 
@@ -40,9 +39,6 @@ Level* LevelAt(const std::vector<Engine::Ref<Level>>& list, std::optional<std::s
 }
 
 } // namespace
-
-// The events are static, so a new process (a world reset) starts them empty.
-const bool LevelManager::_resetHookAdded = (Engine::World::AddResetHook(&LevelManager::ClearEvents), true);
 
 void LevelManager::ClearEvents()
 {

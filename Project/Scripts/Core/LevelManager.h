@@ -100,6 +100,7 @@ public:
     void SetEndlessIndex(int index) { _index = index; }
     // "Level_{n}" for the saved current level: the level parameter of the analytics events.
     static std::string LevelName();
+    static void ClearEvents();
 
 protected:
     // The saved progress is put back in range once the levels are known.
@@ -112,8 +113,6 @@ private:
     static Engine::Routine RunSceneLoader(std::shared_ptr<LoadSceneAsync> loader);
     static void ShowLoadingScreen();
     static void SendCurrencySources(const std::string& spot);
-    static void ClearEvents();
-    static const bool _resetHookAdded;
 
     bool _isTutorialActive = false;
     bool _isLevelPlaying = false;

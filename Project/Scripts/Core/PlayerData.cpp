@@ -49,8 +49,6 @@ Record ReadRecord(const char* key, const char* fallbackLine)
 
 } // namespace
 
-const bool PlayerData::_resetHookAdded = (Engine::World::AddResetHook(&PlayerData::ResetCache), true);
-
 void PlayerData::ResetCache()
 {
     _inventory.reset();

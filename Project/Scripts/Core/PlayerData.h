@@ -108,15 +108,13 @@ public:
     static void RepairUiTutorialStep();
     // A saved character that `known` does not accept goes back to DefaultCharacter.
     static void RepairCurrentCharacter(const std::function<bool(const std::string&)>& known);
+    static void ResetCache();
 
 private:
     static int ReadAtLeast(const char* key, int defaultValue, int least);
     static void Repair(const char* key, int saved, int repaired);
 
-    static void ResetCache();
-
     static inline std::optional<::Inventory> _inventory;
     static inline std::optional<::CharacterData> _characterData;
     static inline bool _enableVibration = true;
-    static const bool _resetHookAdded;
 };

@@ -4,28 +4,21 @@
 #include "Core/Scripts/Core/Logging/QVLog.h"
 #include "Core/Scripts/Core/Modules/CrossPromotions_Core.h"
 
-#include "Platform/Engine/World.h"
-
 #include <utility>
 
 namespace QVR::Core::Ads {
 
-namespace {
-// A new world is a new process: nobody listens to the units yet.
-const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] {
-        AdDelegate::OnAdStarted.Clear();
-        AdDelegate::OnAdFinished.Clear();
-        AdDelegate::OnAdLoadStarted.Clear();
-        AdDelegate::OnAdLoadComplete.Clear();
-    });
-    return true;
-}();
-} // namespace
-
 AdDelegate::AdDelegate(std::string placement, std::string placementId)
     : placement(std::move(placement)), placementId(std::move(placementId)), logger(&Logging::QVLog::Ads)
 {}
+
+void AdDelegate::ResetStatics()
+{
+    OnAdStarted.Clear();
+    OnAdFinished.Clear();
+    OnAdLoadStarted.Clear();
+    OnAdLoadComplete.Clear();
+}
 
 AdDelegate::AdDelegate() : logger(&Logging::QVLog::Ads), isMultiplexer(true) {}
 

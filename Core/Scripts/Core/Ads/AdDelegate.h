@@ -62,6 +62,7 @@ public:
     virtual bool Holds(const AdDelegate& unit) const { return &unit == this; }
     // The unit whose finish notification is being raised right now; none outside one.
     static const AdDelegate* FinishingUnit() { return finishing_; }
+    static void ResetStatics();
 
 protected:
     void TriggerAdStarted();

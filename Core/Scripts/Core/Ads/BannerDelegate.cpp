@@ -1,23 +1,10 @@
 #include "Core/Scripts/Core/Ads/BannerDelegate.h"
 
 #include "Platform/Engine/TextForm.h"
-#include "Platform/Engine/World.h"
 
 #include <utility>
 
 namespace QVR::Core::Ads {
-
-namespace {
-const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] {
-        BannerDelegate::OnBannerShown.Clear();
-        BannerDelegate::OnBannerHidden.Clear();
-        BannerDelegate::SceneLocationToBanner.clear();
-        BannerDelegate::SceneLocationToPosition.clear();
-    });
-    return true;
-}();
-} // namespace
 
 BannerDelegate::BannerDelegate(std::string placement, std::int32_t priority)
     : placement(std::move(placement)), _priority(priority)
@@ -28,6 +15,14 @@ BannerDelegate::~BannerDelegate()
     if (activeBanner_ == this) {
         activeBanner_ = nullptr;
     }
+}
+
+void BannerDelegate::ResetStatics()
+{
+    OnBannerShown.Clear();
+    OnBannerHidden.Clear();
+    SceneLocationToBanner.clear();
+    SceneLocationToPosition.clear();
 }
 
 void BannerDelegate::TriggerBannerShown(const std::string& adNetwork, Position position)

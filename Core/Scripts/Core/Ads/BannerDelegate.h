@@ -54,6 +54,7 @@ public:
     virtual Rect GetRectOnScreen() = 0;
     // Removes the banner, also one still loading.
     virtual void Hide() = 0;
+    static void ResetStatics();
 
 protected:
     void TriggerBannerShown(const std::string& adNetwork, Position position);

@@ -2,8 +2,6 @@
 
 #include "Core/Scripts/Core/Logging/QVLog.h"
 
-#include "Platform/Engine/World.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -14,12 +12,6 @@ namespace QVR::Core::Analytics {
 
 EventsMuliplexer EventsMuliplexer::Instance;
 std::vector<IAnalyticsEvents*> EventsMuliplexer::eventsListeners;
-
-// Listeners die with the world, so a reset must not leave the hub pointing at them.
-const bool EventsMuliplexer::resetRegistered_ = [] {
-    Engine::World::AddResetHook([] { eventsListeners.clear(); });
-    return true;
-}();
 
 Logging::QVLog& EventsMuliplexer::logger = Logging::QVLog::Analytics;
 
@@ -36,6 +28,9 @@ std::string TypeName(const IAnalyticsEvents& listener)
 }
 
 } // namespace
+
+// Listeners die with the world, so a reset must not leave the hub pointing at them.
+void EventsMuliplexer::ResetStatics() { eventsListeners.clear(); }
 
 void EventsMuliplexer::RegisterListener(IAnalyticsEvents& listener)
 {

@@ -51,13 +51,13 @@ public:
     void LogError(const std::string& message, const ParameterMap& customParams) override;
     void LogWarning(const std::string& message, const ParameterMap& customParams) override;
     void LogInfo(const std::string& message, const ParameterMap& customParams) override;
+    static void ResetStatics();
 
 private:
     template <typename Call>
     static void FanOut(const Call& call);
 
     static std::vector<IAnalyticsEvents*> eventsListeners;
-    static const bool resetRegistered_;
     static Logging::QVLog& logger;
 };
 

@@ -4,7 +4,6 @@
 
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PlayerPrefs.h"
-#include "Platform/Engine/World.h"
 
 #include <exception>
 #include <limits>
@@ -15,11 +14,7 @@ using Engine::DateTime;
 using Engine::PlayerPrefs;
 using Utils::PlayerPrefsX;
 
-// A new process updates the launch data again.
-const bool PlayerInfo::resetHookAdded_ = [] {
-    Engine::World::AddResetHook([] { updated = false; });
-    return true;
-}();
+void PlayerInfo::ResetStatics() { updated = false; }
 
 int PlayerInfo::LaunchCount() { return PlayerPrefs::GetInt(key_LaunchCount, 0); }
 DateTime PlayerInfo::FirstLaunch() { return PlayerPrefsX::GetDateTime(key_FirstLaunchTime, DateTime()); }

@@ -31,9 +31,7 @@ public:
     // (and, on the first launch, as the first) and flushes the store. Once per process; a failure is
     // logged as an exception and still counts as the update.
     static void UpdateData();
-
-private:
-    static const bool resetHookAdded_;
+    static void ResetStatics();
 };
 
 } // namespace QVR::Core

@@ -5,20 +5,16 @@
 
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/TextForm.h"
-#include "Platform/Engine/World.h"
 
 namespace QVR::Core::DataManagement {
 
 using Engine::PlayerPrefs;
 
-// A new process has made no instance yet.
-const bool PlayerPrefsData::resetHookAdded_ = [] {
-    Engine::World::AddResetHook([] {
-        made_.reset();
-        instance_ = nullptr;
-    });
-    return true;
-}();
+void PlayerPrefsData::ResetStatics()
+{
+    made_.reset();
+    instance_ = nullptr;
+}
 
 PlayerPrefsData& PlayerPrefsData::Instance()
 {

@@ -42,11 +42,11 @@ public:
     // The node's compact JSON text.
     void SetJsonNode(const std::string& key, const Engine::Json& node);
     static void SplitLong(std::int64_t value, int& lowBits, int& highBits);
+    static void ResetStatics();
 
 private:
     static inline PlayerPrefsData* instance_ = nullptr;
     static inline std::unique_ptr<PlayerPrefsData> made_;
-    static const bool resetHookAdded_;
 };
 
 } // namespace QVR::Core::DataManagement

@@ -6,7 +6,6 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/TextForm.h"
-#include "Platform/Engine/World.h"
 
 #include <limits>
 
@@ -24,16 +23,13 @@ std::string Indented(const Json& value) { return value.dump(2, ' ', false, Json:
 
 Engine::Event<const Json&> QVPlayerPrefs::OnGameDataSave;
 
-// A new process reads the store again at its first use and has no listeners yet.
-const bool QVPlayerPrefs::resetHookAdded_ = [] {
-    Engine::World::AddResetHook([] {
-        loaded_ = false;
-        key_.clear();
-        data_ = Json::object();
-        OnGameDataSave.Clear();
-    });
-    return true;
-}();
+void QVPlayerPrefs::ResetStatics()
+{
+    loaded_ = false;
+    key_.clear();
+    data_ = Json::object();
+    OnGameDataSave.Clear();
+}
 
 void QVPlayerPrefs::EnsureLoaded()
 {

@@ -83,13 +83,13 @@ public:
     // Replaces every member with the given object's members, in their order; not saved. Anything
     // but an object leaves the store empty.
     static void SetGlobalData(const Engine::Json& object);
+    static void ResetStatics();
 
 private:
     static void EnsureLoaded();
     static void KeepUnreadable(const std::string& text);
     static const Engine::Json* Member(const std::string& key);
     static std::optional<std::string> TextOf(const std::string& key);
-    static const bool resetHookAdded_;
 };
 
 } // namespace QVR::Core::DataManagement

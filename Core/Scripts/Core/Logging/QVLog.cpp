@@ -4,7 +4,6 @@
 #include "Core/Scripts/Core/Logging/QVLogFileWriter.h"
 
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/World.h"
 
 #include <array>
 #include <memory>
@@ -54,12 +53,9 @@ void ResetLogging()
     }
 }
 
-const bool resetRegistered = [] {
-    Engine::World::AddResetHook(ResetLogging);
-    return true;
-}();
-
 } // namespace
+
+void QVLog::ResetStatics() { ResetLogging(); }
 
 QVLog::QVLog(std::string tag, std::int32_t bitValue) : tag(std::move(tag)), contextBitValue(bitValue), isOn_(false)
 {

@@ -91,6 +91,7 @@ public:
     static void DisposeAll();
 
     static Engine::Logger& logger();
+    static void ResetStatics();
 
 private:
     // The built-in channels are constant-initialised so that they are usable from any other static

@@ -9,7 +9,6 @@
 
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Time.h"
-#include "Platform/Engine/World.h"
 
 #include <algorithm>
 
@@ -49,12 +48,6 @@ Engine::Transform* HostTransform()
 }
 
 } // namespace
-
-// A new world is a new process: no unit, no pacing, no banner survives it.
-const bool Ads_Core::resetHookRegistered_ = [] {
-    Engine::World::AddResetHook([] { Ads_Core::ResetStatics(); });
-    return true;
-}();
 
 void Ads_Core::ResetStatics()
 {

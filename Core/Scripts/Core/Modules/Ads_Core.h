@@ -76,6 +76,7 @@ public:
     void InitInterstitialAds();
     void InitRewardedAds();
     void InitBannerAds();
+    static void ResetStatics();
 
 protected:
     virtual void InitInterstitial() = 0;
@@ -90,8 +91,6 @@ private:
     static Engine::Routine CacheNativeAdsConfig();
     static Engine::Routine ShowQvNativeAdAsync(std::shared_ptr<Ads::AdDelegate> unit, std::function<void()> afterAd);
     static bool AnotherAdShows();
-    static void ResetStatics();
-    static const bool resetHookRegistered_;
 
     static Engine::Ref<Ads_Core> instance_;
     // Real time since start before which no interstitial shows.

@@ -1,22 +1,16 @@
 #include "Core/Scripts/Core/Modules/CrossPromotions_Core.h"
 
-#include "Platform/Engine/World.h"
-
 namespace QVR::Core::Modules {
 
 bool CrossPromotions_Core::Enabled = true;
 std::optional<std::string> CrossPromotions_Core::locationToBeApplied;
 Engine::Ref<CrossPromotions_Core> CrossPromotions_Core::instance_;
 
-namespace {
-const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] {
-        CrossPromotions_Core::Enabled = true;
-        CrossPromotions_Core::locationToBeApplied.reset();
-    });
-    return true;
-}();
-} // namespace
+void CrossPromotions_Core::ResetStatics()
+{
+    Enabled = true;
+    locationToBeApplied.reset();
+}
 
 CrossPromotions_Core* CrossPromotions_Core::Instance() { return instance_.get(); }
 

@@ -22,6 +22,7 @@ public:
     static void SetEnable(bool enable);
 
     virtual void RegisterLocation(std::optional<std::string> location) = 0;
+    static void ResetStatics();
 
 protected:
     static void SetInstance(CrossPromotions_Core* instance);

@@ -2,8 +2,6 @@
 
 #include "Core/Scripts/Core/DataManagement/QVPlayerPrefs.h"
 
-#include "Platform/Engine/World.h"
-
 #include <utility>
 
 namespace QVR::Core::Modules {
@@ -12,18 +10,12 @@ using DataManagement::QVPlayerPrefs;
 
 Engine::Ref<FBInstant_Core> FBInstant_Core::instance_;
 
-namespace {
-
-const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] {
-        FBInstant_Core::OnProfilePicReady.Clear();
-        FBInstant_Core::OnFbPaused.Clear();
-        FBInstant_Core::OnFbInstantInitialized.Clear();
-    });
-    return true;
-}();
-
-} // namespace
+void FBInstant_Core::ResetStatics()
+{
+    OnProfilePicReady.Clear();
+    OnFbPaused.Clear();
+    OnFbInstantInitialized.Clear();
+}
 
 FBInstant_Core* FBInstant_Core::Instance() { return instance_.get(); }
 

@@ -57,6 +57,7 @@ public:
     static void TriggerOnFbPaused(bool isPaused);
     static void TriggerOnFbInstantInitialized();
     void ResetGameData();
+    static void ResetStatics();
 
 protected:
     void SetContextId(std::optional<std::string> value) { contextId_ = std::move(value); }

@@ -4,7 +4,6 @@
 #include "Core/Scripts/QVRManager.h"
 
 #include "Platform/Engine/PlayerPrefs.h"
-#include "Platform/Engine/World.h"
 
 #include <utility>
 
@@ -15,17 +14,6 @@ Engine::Ref<ProxyAnalytics_Core> ProxyAnalytics_Core::instance_;
 namespace {
 
 constexpr float OverlayTimeLimit = 5.0f;
-
-const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] {
-        ProxyAnalytics_Core::IsDialogBoxShowing = false;
-        ProxyAnalytics_Core::CurrentCountryCode.reset();
-        ProxyAnalytics_Core::OnConsentBoxVisible.Clear();
-        ProxyAnalytics_Core::OnConsentBoxHidden.Clear();
-        ProxyAnalytics_Core::OnProxyOptInStatus.Clear();
-    });
-    return true;
-}();
 
 // Clears the showing flag however the dialog routine ends: a routine stopped early (its host gone)
 // must not leave the back key dead.
@@ -44,6 +32,15 @@ Engine::Transform* HostTransform()
 }
 
 } // namespace
+
+void ProxyAnalytics_Core::ResetStatics()
+{
+    IsDialogBoxShowing = false;
+    CurrentCountryCode.reset();
+    OnConsentBoxVisible.Clear();
+    OnConsentBoxHidden.Clear();
+    OnProxyOptInStatus.Clear();
+}
 
 ProxyAnalytics_Core* ProxyAnalytics_Core::Instance() { return instance_.get(); }
 

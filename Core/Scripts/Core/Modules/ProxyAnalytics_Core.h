@@ -44,6 +44,7 @@ public:
     static Engine::Routine ShowDialogBoxAsync(std::string agreeText, std::string disagreeText);
     static Engine::Routine PeerOptOutAsync();
     static void ProxyOptInStatus(bool status);
+    static void ResetStatics();
 
 protected:
     virtual Engine::Routine OnShowDialogboxAsync(std::string agreeText, std::string disagreeText) = 0;

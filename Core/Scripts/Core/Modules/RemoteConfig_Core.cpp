@@ -3,8 +3,6 @@
 #include "Core/Scripts/Core/DataManagement/IDataSource.h"
 #include "Core/Scripts/Core/Logging/QVLog.h"
 
-#include "Platform/Engine/World.h"
-
 #include <utility>
 
 namespace QVR::Core::Modules {
@@ -30,17 +28,14 @@ void ResetForNewProcess()
     }
 }
 
-[[maybe_unused]] const bool resetRegistered = [] {
-    Engine::World::AddResetHook(ResetForNewProcess);
-    return true;
-}();
-
 DataManagement::IDataSource* InstanceAsDataSource()
 {
     return dynamic_cast<DataManagement::IDataSource*>(RemoteConfig_Core::Instance());
 }
 
 } // namespace
+
+void RemoteConfig_Core::ResetStatics() { ResetForNewProcess(); }
 
 RemoteConfig_Core* RemoteConfig_Core::Instance() { return instance.get(); }
 

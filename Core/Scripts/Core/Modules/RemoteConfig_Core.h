@@ -51,6 +51,7 @@ public:
 
     // The raw copy of the fetched keys (key to JSON text), for inspection.
     const ConfigData& configData() const { return _configData; }
+    static void ResetStatics();
 
 protected:
     // Run after the listeners at each update, with the raw copy to fill.

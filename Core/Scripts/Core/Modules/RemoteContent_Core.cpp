@@ -3,19 +3,12 @@
 #include "Core/Scripts/Core/Utils/ContentGroupHandle.h"
 
 #include "Platform/Engine/Application.h"
-#include "Platform/Engine/World.h"
 
 namespace QVR::Core::Modules {
 
 namespace {
 
 bool isInitialized = false;
-
-// A new world is a new process: the asset system starts uninitialised.
-const bool resetHookAdded = [] {
-    Engine::World::AddResetHook([] { isInitialized = false; });
-    return true;
-}();
 
 bool EndsWith(const std::string& text, const std::string& suffix)
 {
@@ -25,6 +18,8 @@ bool EndsWith(const std::string& text, const std::string& suffix)
 } // namespace
 
 Engine::Ref<RemoteContent_Core> RemoteContent_Core::instance_;
+
+void RemoteContent_Core::ResetStatics() { isInitialized = false; }
 
 RemoteContent_Core* RemoteContent_Core::Instance() { return instance_.get(); }
 

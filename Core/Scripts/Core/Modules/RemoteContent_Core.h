@@ -55,6 +55,7 @@ public:
     virtual std::shared_ptr<Utils::ContentGroupHandle> CreateContentGroupHandle(const std::string& key, bool remote);
     // Downloads what the keys depend on, raising OnDownloadProgress while it runs.
     virtual Engine::Routine DownloadContent(std::vector<std::string> keys) = 0;
+    static void ResetStatics();
 
 protected:
     void OnLoad() override;

@@ -1,29 +1,21 @@
 #include "Core/Scripts/Core/Modules/YandexSDK_Core.h"
 
-#include "Platform/Engine/World.h"
-
 namespace QVR::Core::Modules {
 
 Engine::Ref<YandexSDK_Core> YandexSDK_Core::instance_;
 
-namespace {
-
-const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] {
-        YandexSDK_Core::IsInitialized = false;
-        YandexSDK_Core::IsPlayerInitialized = false;
-        YandexSDK_Core::Language = "en";
-        YandexSDK_Core::SetGameData(Engine::Json());
-        YandexSDK_Core::OnSDKInitialized.Clear();
-        YandexSDK_Core::OnPlayerInitialized.Clear();
-        YandexSDK_Core::OnGameDataUpdated.Clear();
-        YandexSDK_Core::OnRewardedAdStatus.Clear();
-        YandexSDK_Core::OnInterstitialAdStatus.Clear();
-    });
-    return true;
-}();
-
-} // namespace
+void YandexSDK_Core::ResetStatics()
+{
+    IsInitialized = false;
+    IsPlayerInitialized = false;
+    Language = "en";
+    SetGameData(Engine::Json());
+    OnSDKInitialized.Clear();
+    OnPlayerInitialized.Clear();
+    OnGameDataUpdated.Clear();
+    OnRewardedAdStatus.Clear();
+    OnInterstitialAdStatus.Clear();
+}
 
 YandexSDK_Core* YandexSDK_Core::Instance() { return instance_.get(); }
 

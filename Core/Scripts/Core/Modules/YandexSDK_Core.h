@@ -54,6 +54,7 @@ public:
     void TriggerGameDataUpdated(const Engine::Json& data);
     static void TriggerRewardedAdStatus(bool isPaused);
     static void TriggerInterstitialAdStatus(bool isActive);
+    static void ResetStatics();
 
 protected:
     virtual void SaveData(const std::string& jsonData) = 0;

@@ -5,7 +5,6 @@
 #include "Platform/Engine/HttpOperation.h"
 #include "Platform/Engine/HttpRequest.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/World.h"
 
 #include <exception>
 
@@ -23,11 +22,6 @@ std::string& ProbeAddressSetting()
 
 Engine::Event<bool> InternetConnectivity::OnChanged;
 Engine::Event<bool> InternetConnectivity::OnFirstCheckDone;
-
-const bool InternetConnectivity::resetHookRegistered_ = [] {
-    Engine::World::AddResetHook(&InternetConnectivity::ResetStatics);
-    return true;
-}();
 
 bool InternetConnectivity::IsConnected()
 {

@@ -41,14 +41,13 @@ public:
     static void SetIsConnected(bool isConnected);
     // The probe routine.
     static Engine::Routine CheckInternetConnection();
+    static void ResetStatics();
 
 private:
     static void Raise(const Engine::Event<bool>& event, bool value);
-    static void ResetStatics();
 
     static inline bool isConnected_ = false;
     static inline bool started_ = false;
-    static const bool resetHookRegistered_;
 };
 
 } // namespace QVR::Core::Utils

@@ -12,7 +12,6 @@
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UI.h"
-#include "Platform/Engine/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,11 +31,6 @@ constexpr float DotsLeft = -300.0f;
 constexpr float DotSpeed = 1.0f;
 constexpr const char* DotTexture = "dot";
 constexpr const char* DefaultFont = "LegacyRuntime.ttf";
-
-const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] { AsyncOperationUI::cacheUI = true; });
-    return true;
-}();
 
 // 0 -> 1 -> 0 over two units of u.
 float PingPong(float u)
@@ -67,6 +61,8 @@ Engine::Image& Dot(Engine::Transform& overlay, int index)
 }
 
 } // namespace
+
+void AsyncOperationUI::ResetStatics() { cacheUI = true; }
 
 AsyncOperationUI& AsyncOperationUI::Build(Engine::Transform* parent)
 {

@@ -54,6 +54,7 @@ public:
     float timeCount() const { return _timeCount; }
     bool IsShowing() const;
     static AsyncOperationUI* Current() { return ui.get(); }
+    static void ResetStatics();
 
 protected:
     void Update() override;

@@ -1,13 +1,8 @@
 #include "Core/Scripts/Core/Utils/ContentGroupHandle.h"
 
-#include "Platform/Engine/World.h"
-
 namespace QVR::Core::Utils {
 
-const bool ContentGroupHandle::resetHookAdded_ = [] {
-    Engine::World::AddResetHook([] { Handles().clear(); });
-    return true;
-}();
+void ContentGroupHandle::ResetStatics() { Handles().clear(); }
 
 std::map<std::string, std::shared_ptr<ContentGroupHandle>>& ContentGroupHandle::Handles()
 {

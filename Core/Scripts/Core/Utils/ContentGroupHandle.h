@@ -37,6 +37,7 @@ public:
 
     // The registered placeholder of the key, or none.
     static std::shared_ptr<ContentGroupHandle> Find(const std::string& key);
+    static void ResetStatics();
 
 private:
     friend class Modules::RemoteContent_Core;
@@ -45,7 +46,6 @@ private:
     static std::shared_ptr<ContentGroupHandle> Make(std::string key);
     explicit ContentGroupHandle(std::string key);
     static std::map<std::string, std::shared_ptr<ContentGroupHandle>>& Handles();
-    static const bool resetHookAdded_;
 
     std::string _key;
     State _state = State::Empty;

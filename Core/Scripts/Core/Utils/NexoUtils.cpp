@@ -11,7 +11,6 @@
 #include "Platform/Engine/HttpOperation.h"
 #include "Platform/Engine/HttpRequest.h"
 #include "Platform/Engine/TextForm.h"
-#include "Platform/Engine/World.h"
 
 #include <cmath>
 #include <memory>
@@ -20,16 +19,11 @@ namespace QVR::Core::Utils {
 
 namespace {
 
-std::unique_ptr<NexoUtils>& Slot()
+std::unique_ptr<NexoUtils>& MadeInstance()
 {
     static std::unique_ptr<NexoUtils> instance;
     return instance;
 }
-
-const bool resetRegistered = [] {
-    Engine::World::AddResetHook([] { Slot().reset(); });
-    return true;
-}();
 
 constexpr const char* NoHostMessage = "NexoUtils: no framework host to run the request on";
 
@@ -56,9 +50,11 @@ std::string DpiText(float dpi)
 
 Logging::QVLog& NexoUtils::logger = Logging::QVLog::QVR;
 
+void NexoUtils::ResetStatics() { MadeInstance().reset(); }
+
 NexoUtils& NexoUtils::Instance()
 {
-    auto& slot = Slot();
+    auto& slot = MadeInstance();
     if (!slot) {
         slot = std::make_unique<NexoUtils>();
     }

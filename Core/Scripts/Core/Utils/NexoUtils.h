@@ -62,6 +62,7 @@ public:
 
     static constexpr const char* AdConfigUrlKey = "ad_config_url";
     static constexpr const char* HouseAdConfigUrlKey = "house_ad_config_url";
+    static void ResetStatics();
 
 private:
     Engine::Routine GetPreConfigMetadataAsync();

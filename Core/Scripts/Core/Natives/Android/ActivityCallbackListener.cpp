@@ -1,7 +1,6 @@
 #include "Core/Scripts/Core/Natives/Android/ActivityCallbackListener.h"
 
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/World.h"
 
 #include <exception>
 
@@ -10,10 +9,10 @@ namespace QVR::Core::Natives::Android {
 std::optional<Engine::Android::JavaClass>& ActivityCallbackListener::mainClass()
 {
     static std::optional<Engine::Android::JavaClass> handle;
-    static const bool resetAdded = (Engine::World::AddResetHook([] { handle.reset(); }), true);
-    (void)resetAdded;
     return handle;
 }
+
+void ActivityCallbackListener::ResetStatics() { mainClass().reset(); }
 
 Engine::Android::JavaClass* ActivityCallbackListener::MainClass()
 {

@@ -34,6 +34,7 @@ public:
     virtual bool onKeyDown(int keyCode);
 
     Engine::Android::JavaValue Invoke(const std::string& methodName, const Engine::Android::JavaArgs& args) override;
+    static void ResetStatics();
 
 private:
     static std::optional<Engine::Android::JavaClass>& mainClass();

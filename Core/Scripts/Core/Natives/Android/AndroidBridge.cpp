@@ -2,7 +2,6 @@
 
 #include "Core/Scripts/Core/Natives/Android/CrashFixProxy.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/World.h"
 
 #include <exception>
 #include <iostream>
@@ -19,14 +18,11 @@ void LogFailure() { Engine::Debug::LogException(std::current_exception()); }
 std::optional<Engine::Android::JavaClass> AndroidBridge::eClass;
 bool AndroidBridge::reportedReadyToUse = false;
 
-// A fresh process has no class handle and no report yet.
-const bool AndroidBridge::resetHookRegistered = [] {
-    Engine::World::AddResetHook([] {
-        eClass.reset();
-        reportedReadyToUse = false;
-    });
-    return true;
-}();
+void AndroidBridge::ResetStatics()
+{
+    eClass.reset();
+    reportedReadyToUse = false;
+}
 
 Engine::Android::JavaClass AndroidBridge::NativeClass()
 {

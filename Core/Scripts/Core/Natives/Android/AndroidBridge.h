@@ -14,13 +14,13 @@ namespace QVR::Core::Natives::Android {
 class AndroidBridge {
 public:
     static constexpr const char* JavaClassName = "com.qvr.android.QVR_AndroidBridge";
+    static void ResetStatics();
 
 private:
     // Made on first use and kept for the process, even after a failed call.
     static std::optional<Engine::Android::JavaClass> eClass;
     // The ready-to-use report has gone through once.
     static bool reportedReadyToUse;
-    static const bool resetHookRegistered;
 
 public:
     // The class handle, made first when it was never set; throws when the class cannot be loaded.

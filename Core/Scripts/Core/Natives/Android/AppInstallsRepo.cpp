@@ -1,7 +1,6 @@
 #include "Core/Scripts/Core/Natives/Android/AppInstallsRepo.h"
 
 #include "Core/Scripts/QVRManager.h"
-#include "Platform/Engine/World.h"
 
 #include <algorithm>
 
@@ -9,11 +8,7 @@ namespace QVR::Core::Utils {
 
 std::vector<std::string> AppInstallsRepo::installedAppsList;
 
-// A fresh process starts with an empty cache.
-const bool AppInstallsRepo::resetHookRegistered = [] {
-    Engine::World::AddResetHook([] { installedAppsList.clear(); });
-    return true;
-}();
+void AppInstallsRepo::ResetStatics() { installedAppsList.clear(); }
 
 bool AppInstallsRepo::IsInstalled(const std::string& packageId)
 {

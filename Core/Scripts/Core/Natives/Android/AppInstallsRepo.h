@@ -9,12 +9,12 @@ namespace QVR::Core::Utils {
 class AppInstallsRepo {
     // Without duplicates; empty until the first question that misses.
     static std::vector<std::string> installedAppsList;
-    static const bool resetHookRegistered;
 
 public:
     // True when the id is cached; only while the cache is empty, it is filled first and asked again.
     static bool IsInstalled(const std::string& packageId);
     static void AddInstalledApps(const std::string& packageId);
+    static void ResetStatics();
 
 private:
     static bool Contains(const std::string& packageId);

@@ -1,7 +1,6 @@
 #include "Core/Scripts/Core/Natives/Android/QVRWebViewActivity.h"
 
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/World.h"
 
 #include <exception>
 
@@ -16,17 +15,27 @@ QVRWebViewActivity::QVRWebViewActivity()
     }
 }
 
+namespace {
+
+std::unique_ptr<QVRWebViewActivity>& MadeActivity()
+{
+    static std::unique_ptr<QVRWebViewActivity> activity;
+    return activity;
+}
+
+} // namespace
+
 QVRWebViewActivity& QVRWebViewActivity::Instance()
 {
-    // A new world is a new process: the activity class is looked up again.
-    static std::unique_ptr<QVRWebViewActivity> instance;
-    static const bool resetAdded = (Engine::World::AddResetHook([] { instance.reset(); }), true);
-    (void)resetAdded;
-    if (instance == nullptr) {
-        instance.reset(new QVRWebViewActivity());
+    auto& activity = MadeActivity();
+    if (activity == nullptr) {
+        activity.reset(new QVRWebViewActivity());
     }
-    return *instance;
+    return *activity;
 }
+
+// A new process looks the activity class up again.
+void QVRWebViewActivity::ResetStatics() { MadeActivity().reset(); }
 
 void QVRWebViewActivity::ShowWebView(const std::string& url)
 {

@@ -21,6 +21,7 @@ public:
     static QVRWebViewActivity& Instance();
     static void ShowWebView(const std::string& url);
     static void CloseWebView();
+    static void ResetStatics();
 
 private:
     QVRWebViewActivity();

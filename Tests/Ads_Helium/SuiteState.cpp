@@ -1,0 +1,5 @@
+#include "Support/SuiteState.h"
+
+#include "Ads_Helium/AdsHeliumState.h"
+
+const Engine::ProcessState::Layer& Testing::SuiteState() { return QVR::Ads::Helium::AdsHeliumState(); }

@@ -1,0 +1,5 @@
+#include "Support/SuiteState.h"
+
+#include "Platform/Engine/ProcessState.h"
+
+const Engine::ProcessState::Layer& Testing::SuiteState() { return Engine::PlatformState(); }

@@ -1,0 +1,5 @@
+#include "Support/SuiteState.h"
+
+#include "RemoteContent/RemoteContentState.h"
+
+const Engine::ProcessState::Layer& Testing::SuiteState() { return QVR::RemoteContent::RemoteContentState(); }
