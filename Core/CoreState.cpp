@@ -18,6 +18,7 @@
 #include "Core/Scripts/Core/Natives/Android/ActivityCallbackListener.h"
 #include "Core/Scripts/Core/Natives/Android/AndroidBridge.h"
 #include "Core/Scripts/Core/Natives/Android/AppInstallsRepo.h"
+#include "Core/Scripts/Core/Natives/Android/QVRWebView.h"
 #include "Core/Scripts/Core/Natives/Android/QVRWebViewActivity.h"
 #include "Core/Scripts/Core/Networking/InternetConnectivity.h"
 #include "Core/Scripts/Core/UI/AsyncOperationUI.h"
@@ -52,6 +53,7 @@ const Engine::ProcessState::Layer& CoreState()
             {"AndroidBridge", &Natives::Android::AndroidBridge::ResetStatics},
             {"ActivityCallbackListener", &Natives::Android::ActivityCallbackListener::ResetStatics},
             {"AppInstallsRepo", &Utils::AppInstallsRepo::ResetStatics},
+            {"QVRWebView", &WebView::QVRWebView::ResetStatics},
             {"QVRWebViewActivity", &WebView::QVRWebViewActivity::ResetStatics},
             {"QVPlayerPrefs", &DataManagement::QVPlayerPrefs::ResetStatics},
             {"PlayerPrefsData", &DataManagement::PlayerPrefsData::ResetStatics},

@@ -1,13 +1,9 @@
 #include "Platform/Engine/World.h"
 
-#include "Platform/Engine/Application.h"
 #include "Platform/Engine/ComponentList.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/DateTime.h"
 #include "Platform/Engine/Input.h"
-#include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/ProcessState.h"
-#include "Platform/Engine/Random.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/WorldState.h"
 

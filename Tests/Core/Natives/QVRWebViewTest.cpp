@@ -172,6 +172,19 @@ TEST_F(QVRWebViews, DisposeDestroysTheJavaViewAndTheNextCreateIsNew)
     EXPECT_TRUE(second->UrlsToOverride().empty());
 }
 
+TEST_F(QVRWebViews, AWorldResetLeavesNoViewForTheNextProcess)
+{
+    auto before = QVRWebView::Create();
+    before->OverrideUrlSchemes(nullptr, {"a://"});
+
+    Engine::World::Reset();
+    UseTestDataFolder();
+
+    auto after = QVRWebView::Create();
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after->UrlsToOverride().empty());
+}
+
 TEST_F(QVRWebViews, ANullActivityMessageIsDropped)
 {
     std::vector<std::string> messages;

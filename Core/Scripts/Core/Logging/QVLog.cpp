@@ -36,10 +36,12 @@ std::mutex& MaskMutex()
     return mutex;
 }
 
+} // namespace
+
 // A new process starts with the default mask and the engine's own handler in front of the logger.
-void ResetLogging()
+void QVLog::ResetStatics()
 {
-    QVLog::SetContextMask(QVLog::DefaultContextMask);
+    SetContextMask(DefaultContextMask);
     auto& logger = QVLog::logger();
     for (;;) {
         const auto handler = logger.logHandler();
@@ -52,10 +54,6 @@ void ResetLogging()
         }
     }
 }
-
-} // namespace
-
-void QVLog::ResetStatics() { ResetLogging(); }
 
 QVLog::QVLog(std::string tag, std::int32_t bitValue) : tag(std::move(tag)), contextBitValue(bitValue), isOn_(false)
 {

@@ -18,16 +18,6 @@ std::vector<std::function<void()>>& VariableRestarts()
     return restarts;
 }
 
-void ResetForNewProcess()
-{
-    instance.Reset();
-    isInitialized = false;
-    RemoteConfig_Core::OnConfigUpdated.Clear();
-    for (const auto& restart : VariableRestarts()) {
-        restart();
-    }
-}
-
 DataManagement::IDataSource* InstanceAsDataSource()
 {
     return dynamic_cast<DataManagement::IDataSource*>(RemoteConfig_Core::Instance());
@@ -35,7 +25,15 @@ DataManagement::IDataSource* InstanceAsDataSource()
 
 } // namespace
 
-void RemoteConfig_Core::ResetStatics() { ResetForNewProcess(); }
+void RemoteConfig_Core::ResetStatics()
+{
+    instance.Reset();
+    isInitialized = false;
+    OnConfigUpdated.Clear();
+    for (const auto& restart : VariableRestarts()) {
+        restart();
+    }
+}
 
 RemoteConfig_Core* RemoteConfig_Core::Instance() { return instance.get(); }
 

@@ -37,6 +37,8 @@ std::shared_ptr<QVRWebView> QVRWebView::Create()
     return _webView;
 }
 
+void QVRWebView::ResetStatics() { _webView.reset(); }
+
 QVRWebView::~QVRWebView()
 {
     if (webViewProxy_ != nullptr) {

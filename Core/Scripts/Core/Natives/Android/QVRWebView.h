@@ -20,6 +20,8 @@ public:
 
     // The view, made (and its Java side initialised) when there is none.
     static std::shared_ptr<QVRWebView> Create();
+    // A new process has no view: the one made before goes, with its listener.
+    static void ResetStatics();
 
     ~QVRWebView();
 
