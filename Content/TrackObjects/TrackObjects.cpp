@@ -58,24 +58,6 @@ void RegisterSounds()
     run.loop = true;
 }
 
-// The enemies' states, each reached from any state by the trigger of the same name.
-void RegisterEnemyAnimator()
-{
-    using Mode = Engine::AnimatorConditionMode;
-    using Type = Engine::AnimatorControllerParameterType;
-    auto& controller = Engine::Resources::AddAsset<Engine::RuntimeAnimatorController>("EnemyAnimator");
-    Engine::AnimatorControllerLayer& base = controller.AddLayer("Base Layer");
-    const std::pair<const char*, const char*> states[] = {{"idle", "Idle"},     {"run", "Run"},
-                                                          {"attack", "Attack"}, {"dead", "Dead"},
-                                                          {"hit", "Hit"},       {"celebration", "Celebration"}};
-    for (const auto& [trigger, state] : states) {
-        controller.AddParameter(trigger, Type::Trigger);
-        base.AddState(state, 1.0f, true);
-        base.AddAnyStateTransition(state).AddCondition(Mode::If, 0.0f, trigger).SetCanTransitionToSelf(false);
-    }
-    base.defaultState = "Idle";
-}
-
 // A body the runner's controller runs into: one lane wide.
 Engine::GameObject& Body(const std::string& name, const std::string& tag, Engine::Vector3 size)
 {
@@ -99,20 +81,35 @@ void AddTrigger(Engine::GameObject& go, float lead, std::function<void()> action
     volume.AddComponent<TriggerCollider>().actions.Subscribe(std::move(action));
 }
 
-void AddModel(Engine::GameObject& go)
+void AddAnimator(Engine::GameObject& go)
 {
-    Engine::GameObject& model = Engine::GameObject::Create("Model", &go.transform());
-    model.AddComponent<Engine::Animator>().SetRuntimeAnimatorController(
+    go.AddComponent<Engine::Animator>().SetRuntimeAnimatorController(
         Engine::Resources::Load<Engine::RuntimeAnimatorController>("EnemyAnimator"));
 }
 
-template <typename T>
-void Register(const std::string& name, std::function<void(Engine::GameObject&, T&)> build, bool pooled = false)
+// The body's model; it carries the animator unless the enemy's own object does.
+void AddModel(Engine::GameObject& go)
 {
-    Engine::Resources::RegisterTemplate(name, [name, build, pooled]() -> Engine::GameObject& {
+    Engine::GameObject& model = Engine::GameObject::Create("Model", &go.transform());
+    if (go.GetComponent<Engine::Animator>() == nullptr) {
+        AddAnimator(model);
+    }
+}
+
+// `animatorFirst`: the animator sits on the object itself, ahead of the component. An animator
+// starts over as it is enabled, so only then does it keep the trigger a component sets as it is
+// enabled (a chaser's "run").
+template <typename T>
+void Register(const std::string& name, std::function<void(Engine::GameObject&, T&)> build, bool pooled = false,
+              bool animatorFirst = false)
+{
+    Engine::Resources::RegisterTemplate(name, [name, build, pooled, animatorFirst]() -> Engine::GameObject& {
         Engine::GameObject& go = Body(name, "Obstacle", {1.0f, 1.8f, 1.0f});
         // Filled before it wakes, as a template's saved values are.
         go.SetActive(false);
+        if (animatorFirst) {
+            AddAnimator(go);
+        }
         T& component = go.AddComponent<T>();
         build(go, component);
         go.SetActive(!pooled);
@@ -264,14 +261,15 @@ void RegisterEnemies()
     Register<MeleeSpawnEnemy>(
         "MeleeMinion", [](Engine::GameObject& go, MeleeSpawnEnemy& minion) { EquipEnemy(go, minion, 10.0f); }, true);
     Register<MovingSpawnEnemy>(
-        "ChaserMinion", [](Engine::GameObject& go, MovingSpawnEnemy& chaser) { EquipEnemy(go, chaser, 30.0f); }, true);
+        "ChaserMinion", [](Engine::GameObject& go, MovingSpawnEnemy& chaser) { EquipEnemy(go, chaser, 30.0f); }, true,
+        true);
     Register<MovingSpawnAnimal>(
         "Wolf",
         [](Engine::GameObject& go, MovingSpawnAnimal& wolf) {
             EquipEnemy(go, wolf, 30.0f);
             wolf.runTrack.Reset(Engine::Resources::Load<AudioTrack>("WolfRun"));
         },
-        true);
+        true, true);
 }
 
 // Enemy curves fly the defeated forward and aside; obstacle curves run along the thrower's forward,
@@ -299,6 +297,26 @@ Engine::Vector3 Control(CurveOnLane lane, Engine::Vector3 end)
 }
 
 } // namespace
+
+// The enemies' states, each reached from any state by the trigger of the same name. A trigger set
+// while its state shows re-enters it: left set, it would pull the enemy back later (the "idle" of a
+// wake outliving the "run" of a chaser set off at once).
+void RegisterEnemyAnimator()
+{
+    using Mode = Engine::AnimatorConditionMode;
+    using Type = Engine::AnimatorControllerParameterType;
+    auto& controller = Engine::Resources::AddAsset<Engine::RuntimeAnimatorController>("EnemyAnimator");
+    Engine::AnimatorControllerLayer& base = controller.AddLayer("Base Layer");
+    const std::pair<const char*, const char*> states[] = {{"idle", "Idle"},     {"run", "Run"},
+                                                          {"attack", "Attack"}, {"dead", "Dead"},
+                                                          {"hit", "Hit"},       {"celebration", "Celebration"}};
+    for (const auto& [trigger, state] : states) {
+        controller.AddParameter(trigger, Type::Trigger);
+        base.AddState(state, 1.0f, true);
+        base.AddAnyStateTransition(state).AddCondition(Mode::If, 0.0f, trigger);
+    }
+    base.defaultState = "Idle";
+}
 
 void RegisterLaneCurves()
 {

@@ -17,6 +17,10 @@ namespace Content {
 // it back), "MeleeMinion", "ChaserMinion" and "Wolf".
 void RegisterTrackObjects();
 
+// The enemies' animation controller "EnemyAnimator": the states "Idle", "Run", "Attack", "Dead",
+// "Hit" and "Celebration", each entered from any state by its trigger ("idle", "run", ...).
+void RegisterEnemyAnimator();
+
 // The six lane curves' templates "Curve<CurveOnLane name>": enemy curves fly the defeated 12 units
 // forward (4 aside for the side lanes), obstacle curves run 60 units along the thrower's forward.
 void RegisterLaneCurves();

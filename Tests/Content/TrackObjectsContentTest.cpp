@@ -18,6 +18,7 @@
 #include "Project/Scripts/Obstacles/StaticObstacle.h"
 #include "Project/Scripts/Obstacles/Weapon.h"
 
+#include "Platform/Engine/Animator.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Time.h"
 
@@ -116,6 +117,32 @@ TEST_F(TrackObjectsContent, TheRunnerEnteringTheirVolumesSetsTheTrackObjectsOff)
     EXPECT_TRUE(pillar.IsTriggered);
     EXPECT_TRUE(log.Contains("Playing Collapse Animation"));
     EXPECT_TRUE(fighter.IsTriggered);
+}
+
+// A chaser wakes (trigger "idle") and sets off (trigger "run") in the frame it is taken from its
+// pool, and sets off again each time the pool hands it out: its animator must show the run, not the
+// idle it already showed.
+TEST_F(TrackObjectsContent, ASpawnedChaserShowsItsRunEachTimeItIsTakenFromItsPool)
+{
+    Run();
+    for (const char* name : {"ChaserMinion", "Wolf"}) {
+        GameObject* go = Resources::Instantiate(name);
+        ASSERT_NE(go, nullptr) << name;
+        const Animator* animator = go->GetComponentInChildren<Animator>(true);
+        ASSERT_NE(animator, nullptr) << name;
+        for (int spawn = 1; spawn <= 2; ++spawn) {
+            go->transform().SetPosition({1.25f, 0.0f, RunnerPosition().z - 8.0f});
+            go->SetActive(true);
+            for (int frame = 1; frame <= 30; ++frame) {
+                Frame();
+                if (frame >= 3) {
+                    ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Run"))
+                        << name << " spawn " << spawn << " frame " << frame;
+                }
+            }
+            go->SetActive(false);
+        }
+    }
 }
 
 TEST_F(TrackObjectsContent, TheStoryTrackCarriesEveryTrackObstacleAndEnemyKind)

@@ -15,14 +15,15 @@
 
 namespace Testing {
 
-// Enemies on the track of TrackObjectsFixture. Each one's animator sits on a child and shows the
-// last trigger it got as its state ("Idle", "Run", "Attack", "Dead", "Hit", "Celebration").
+// Enemies on the track of TrackObjectsFixture, animated by the content's "EnemyAnimator": each one's
+// animator sits on a child and shows the last trigger it got as its state ("Idle", "Run", "Attack",
+// "Dead", "Hit", "Celebration").
 class EnemyFixture : public TrackObjectsFixture {
 protected:
     void SetUp() override
     {
         TrackObjectsFixture::SetUp();
-        MakeEnemyController();
+        Content::RegisterEnemyAnimator();
         for (const char* clip : {"Taunt", "Attack", "Defeat"}) {
             Clip(clip);
         }
@@ -72,27 +73,6 @@ protected:
         return "?";
     }
 
-private:
-    // Not yet the content's "EnemyAnimator": its any-state transitions never re-enter their own
-    // state, so the idle trigger an enemy sets as it wakes outlives the run trigger it sets as it is
-    // enabled, and a spawned chaser runs showing "Idle". Until that is settled in the game, this
-    // copy lets those transitions re-enter.
-    static void MakeEnemyController()
-    {
-        using Mode = Engine::AnimatorConditionMode;
-        using Type = Engine::AnimatorControllerParameterType;
-        auto& c = Engine::Resources::AddAsset<Engine::RuntimeAnimatorController>("EnemyAnimator");
-        Engine::AnimatorControllerLayer& base = c.AddLayer("Base Layer");
-        const std::pair<const char*, const char*> states[] = {{"idle", "Idle"},     {"run", "Run"},
-                                                              {"attack", "Attack"}, {"dead", "Dead"},
-                                                              {"hit", "Hit"},       {"celebration", "Celebration"}};
-        for (const auto& [trigger, state] : states) {
-            c.AddParameter(trigger, Type::Trigger);
-            base.AddState(state, 1.0f, true);
-            base.AddAnyStateTransition(state).AddCondition(Mode::If, 0.0f, trigger);
-        }
-        base.defaultState = "Idle";
-    }
 };
 
 } // namespace Testing
