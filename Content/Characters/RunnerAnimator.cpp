@@ -59,6 +59,8 @@ void RegisterRunnerAnimator()
     base.AddState("Idle", 1.0f, true);
     // The showcase models' pose on the home screen.
     base.AddState("HomeScreen", 2.0f, true);
+    // The showcase's run on the spot on the endless record screen.
+    base.AddState("Sprint", 0.6f, true);
     Engine::AnimatorState& spawn = base.AddState("Spawn", 2.5f);
     Engine::AnimatorState& running = base.AddState("Running", 0.7f, true);
     Engine::AnimatorState& jump = base.AddState("Jump", 0.8f);

@@ -1,5 +1,8 @@
 #include "Project/Support/RunScreensFixture.h"
 
+#include "Content/Characters/CharacterRoster.h"
+#include "Content/Content.h"
+
 #include "Project/Scripts/Core/AssetManager.h"
 #include "Project/Scripts/ScriptableObjects/AssetData.h"
 
@@ -304,45 +307,30 @@ TEST_F(Results, RetryPlaysTheSameLevelAgain)
 
 // --- endless record ------------------------------------------------------------------------------
 
-// The record screen's showcases are the test's own: the record screen plays "Sprint" on the
-// showcase, and the content's showcases run on "RunnerAnimator", which has no such state (the
-// engine warns "Animator.GotoState: State could not be found" and the model stands).
+// The content's showcase models and catalogue entries. The twins' showcase, one model with two
+// animated bodies, is the test's own: the roster shows the twins apart.
 class Record : public Results {
 protected:
     void SetUp() override
     {
         Results::SetUp();
-        auto& controller = Resources::AddAsset<RuntimeAnimatorController>("Showcase");
-        AnimatorControllerLayer& base = controller.AddLayer("Base Layer");
-        base.AddState("Idle", 1.0f, true);
-        base.AddState("Sprint", 0.6f, true);
-        base.defaultState = "Idle";
-        Resources::RegisterTemplate("ToranShowcase", []() -> GameObject& {
-            GameObject& go = GameObject::Create("ToranShowcase");
-            go.AddComponent<Animator>().SetRuntimeAnimatorController(
-                Resources::Load<RuntimeAnimatorController>("Showcase"));
-            return go;
-        });
+        Content::RegisterRunnerAnimator();
+        Content::RegisterCharacterRoster();
         Resources::RegisterTemplate("TwinsShowcase", []() -> GameObject& {
             GameObject& go = GameObject::Create("TwinsShowcase");
             for (const char* twin : {"Zep", "Zap"}) {
                 GameObject::Create(twin, &go.transform())
                     .AddComponent<Animator>()
-                    .SetRuntimeAnimatorController(Resources::Load<RuntimeAnimatorController>("Showcase"));
+                    .SetRuntimeAnimatorController(Resources::Load<RuntimeAnimatorController>("RunnerAnimator"));
             }
             return go;
         });
+        AssetData& twins = Resources::AddAsset<AssetData>("Zep_ZapAssetData");
+        twins.assetName = "Zep_Zap";
+        twins.assetShowcasePrefab = Prefab{"TwinsShowcase"};
         assets = &GameObject::Create("AssetManager").AddComponent<AssetManager>();
-        AddEntry("Toran", "ToranShowcase");
-        AddEntry("Zep_Zap", "TwinsShowcase");
-    }
-
-    void AddEntry(const std::string& name, const std::string& showcase)
-    {
-        AssetData& entry = Resources::AddAsset<AssetData>(name + "Data");
-        entry.assetName = name;
-        entry.assetShowcasePrefab = Prefab{showcase};
-        assets->characters.emplace_back(&entry);
+        assets->characters.emplace_back(Resources::Load<AssetData>("ToranAssetData"));
+        assets->characters.emplace_back(&twins);
     }
 
     // An endless run in `world` that beat the world's record.
