@@ -58,6 +58,16 @@ protected:
         return options;
     }
 
+    // A session that plays one story level, on a save unlocked up to it unless `unlock` is false.
+    App::Options LevelPlan(int level, bool unlock = true) const
+    {
+        App::Options options = Base();
+        options.plan = App::Options::Plan::Level;
+        options.level = level;
+        options.unlock = unlock;
+        return options;
+    }
+
     std::string WriteScript(const std::string& text) const
     {
         const std::string path = (folder / "steps.script").string();
@@ -154,10 +164,7 @@ TEST_F(PlayerSession, AFreshInstallPlaysTheFirstRunFlowTheTutorialAndTheNextStor
 
 TEST_F(PlayerSession, TheAutopilotPlaysLevelOneThroughTheMenusToItsCompletion)
 {
-    App::Options options = Base();
-    options.plan = App::Options::Plan::Level;
-    options.level = 1;
-    options.unlock = true;
+    App::Options options = LevelPlan(1);
     options.offline = true;
     ASSERT_EQ(Play(options), App::Session::Planned) << session->Failure() << "\n" << out.str();
 
@@ -182,10 +189,7 @@ TEST_F(PlayerSession, TheAutopilotPlaysLevelOneThroughTheMenusToItsCompletion)
 
 TEST_F(PlayerSession, ASecondSessionOverTheSameSaveGoesOnFromWhereTheFirstStopped)
 {
-    App::Options first = Base();
-    first.plan = App::Options::Plan::Level;
-    first.level = 1;
-    first.unlock = true;
+    App::Options first = LevelPlan(1);
     ASSERT_EQ(Play(first), App::Session::Planned) << session->Failure();
 
     App::Options second = Base();
@@ -521,27 +525,19 @@ TEST_F(PlayerSession, BadInputEndsWithCodeTwoAndSaysWhy)
     EXPECT_EQ(Play(script), App::Session::BadInput);
     EXPECT_THAT(err.str(), HasSubstr("steps.script:3: swipe needs up, down, left or right, not 'diagonally'"));
 
-    App::Options locked = Base();
-    locked.plan = App::Options::Plan::Level;
-    locked.level = 2;
+    App::Options locked = LevelPlan(2, false);
     EXPECT_EQ(Play(locked), App::Session::BadInput);
     EXPECT_THAT(err.str(),
                 HasSubstr("level 2 is not unlocked in this save (levels 0 to 0 are); play on to it or pass --unlock"));
 
-    App::Options missing = Base();
-    missing.plan = App::Options::Plan::Level;
-    missing.level = 40;
-    missing.unlock = true;
+    App::Options missing = LevelPlan(40);
     EXPECT_EQ(Play(missing), App::Session::BadInput);
     EXPECT_THAT(err.str(), HasSubstr("there is no level 40"));
 }
 
 TEST_F(PlayerSession, ACharacterIsChosenOnItsScreenWithAnUpgradeTheCoinsAllowAndTheRunLoadsIt)
 {
-    App::Options options = Base();
-    options.plan = App::Options::Plan::Level;
-    options.level = 3;
-    options.unlock = true;
+    App::Options options = LevelPlan(3);
     options.character = "Nessa";
     std::string runner;
     bool paidIn = false;
@@ -588,10 +584,7 @@ TEST_F(PlayerSession, AnUnknownOrLockedCharacterIsABadArgument)
 
 TEST_F(PlayerSession, AResultScreenShowsTheLoopbackHostsPromotionAndTheAnalyticsLogSaysWhatTheAdaptersSent)
 {
-    App::Options options = Base();
-    options.plan = App::Options::Plan::Level;
-    options.level = 1;
-    options.unlock = true;
+    App::Options options = LevelPlan(1);
     // Without an interstitial after the run: one holds the promotion back until it closes, by when
     // the plan is over.
     options.noFill = true;
